@@ -1,0 +1,9 @@
+#include "app/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    startProgram();
+    return QApplication::exec();
+}

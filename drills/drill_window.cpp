@@ -1,0 +1,195 @@
+#include "drills/drill_window.h"
+
+#include "drills/item_draw.h"
+#include "ui/always_on_top.h"
+#include "ui/answer_box.h"
+#include "ui/desktop.h"
+#include "ui/hover_texts.h"
+#include "ui/layout.h"
+#include "ui/window_registry.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+DrillWindow::DrillWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , background(new QWidget(this)) {
+    background->setObjectName(QStringLiteral("background"));
+    paintBackground(background, Palette::lightGrey);
+    setCentralWidget(background);
+}
+
+void DrillWindow::loadWindow(QSize clientArea, std::vector<ExerciseButton> exerciseButtons) {
+    exercises = std::move(exerciseButtons);
+    for (const ExerciseButton& row : exercises)
+        connect(row.button, &QPushButton::clicked, this,
+                [this, button = row.button] { chooseExercise(button); });
+    connect(Command1, &QPushButton::clicked, this, &DrillWindow::startRun);
+    connect(Command2, &QPushButton::clicked, this, &DrillWindow::checkAnswer);
+    connect(Command3, &QPushButton::clicked, this, &DrillWindow::leaveWindow);
+    connect(Command4, &QPushButton::clicked, this, &DrillWindow::showHelp);
+    connect(Text2, &QLineEdit::returnPressed, this, &DrillWindow::pressDefaultButton);
+    Command2->setDefault(true);
+    bindOnTopItem(this, mnuOntop);
+    hover = new HoverTexts(Label3, background, [] { return QString(); });
+
+    // A fixed client area: the controls stand where the layout puts them.
+    background->setFixedSize(clientArea);
+    adjustSize();
+    setFixedSize(size());
+
+    centreOnScreen(this);
+    toggleOnTop();
+    fillTables();
+    shownCount = 0;
+}
+
+void DrillWindow::movi() {
+    if (const auto exercise = selectedExercise())
+        Label3->setText(exercise->description.toString());
+}
+
+std::optional<DrillExercise> DrillWindow::selectedExercise() const {
+    for (const ExerciseButton& row : exercises)
+        if (!row.button->isEnabled())
+            return row.exercise;
+    return std::nullopt;
+}
+
+bool DrillWindow::hasItem() const {
+    return currentItem >= 0 && currentItem < baseSentence.size();
+}
+
+void DrillWindow::chooseExercise(QPushButton* button) {
+    resetExercise();
+    button->setEnabled(false);
+    for (const ExerciseButton& row : exercises)
+        if (row.button == button)
+            Label1->setText(row.exercise.code.toString());
+}
+
+void DrillWindow::resetExercise() {
+    Command1->setEnabled(true);
+    for (const ExerciseButton& row : exercises)
+        row.button->setEnabled(true);
+    Label6->clear();
+    Label7->clear();
+    Label8->clear();
+    Label9->clear();
+    Text2->clear();
+    Text5->clear();
+    // A run abandoned here leaves answered marks behind; the next run must
+    // find every item of its exercise again.
+    fillBaseSentences();
+    shownCount = 0;
+}
+
+void DrillWindow::startRun() {
+    Command2->show();
+    Command4->show();
+    Command2->setEnabled(true);
+    Command2->setDefault(true);
+    Text5->clear();
+    if (shownCount < 1) {
+        if (const auto exercise = selectedExercise()) {
+            fillBaseSentences();
+            beforeFirstDraw(*exercise);
+            pickFirstItem(exercise->first, exercise->last);
+        }
+    }
+    if (!hasItem())
+        return;
+    showItem();
+    Command1->setEnabled(false);
+    afterItemShown();
+}
+
+void DrillWindow::pickFirstItem(int first, int last) {
+    currentItem = drawItem(
+        first, last, [](int) { return false; }, desktop().random());
+    shownCount = 1;
+}
+
+void DrillWindow::pickNextItem(int first, int last) {
+    const int total = last - first + 1;
+    const int next = shownCount < total ? drawItem(
+                                              first, last,
+                                              [this](int item) {
+                                                  return item >= baseSentence.size() ||
+                                                         baseSentence[item].isEmpty();
+                                              },
+                                              desktop().random())
+                                        : -1;
+    if (next < 0) {
+        endRun();
+        return;
+    }
+    currentItem = next;
+    ++shownCount;
+    showItem();
+    Text2->clear();
+    Text2->setFocus();
+    afterItemShown();
+}
+
+void DrillWindow::acceptAnswer() {
+    baseSentence[currentItem].clear();
+    appendTranscript();
+    Text5->moveCursor(QTextCursor::End);
+    Text5->verticalScrollBar()->setValue(Text5->verticalScrollBar()->maximum());
+    if (shownCount > 0) {
+        if (const auto exercise = selectedExercise())
+            pickNextItem(exercise->first, exercise->last);
+    }
+}
+
+void DrillWindow::endRun() {
+    desktop().beep();
+    Command2->setDefault(false);
+    Command2->setEnabled(false);
+    desktop().message(
+        this, runTitle(),
+        QStringLiteral(
+            "El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."),
+        Desktop::Icon::Exclamation);
+    Command1->setEnabled(true);
+    Label6->clear();
+    Label7->clear();
+    Label8->clear();
+    Label9->clear();
+    Text2->clear();
+    Command1->setFocus();
+    fillBaseSentences();
+    shownCount = 0;
+}
+
+void DrillWindow::showHelp() {
+    desktop().message(this, QStringLiteral("Ayuda"), helpText(), Desktop::Icon::Information);
+}
+
+void DrillWindow::leaveWindow() {
+    close();
+}
+
+void DrillWindow::closeEvent(QCloseEvent* event) {
+    // Leaving a drill window, by Salir or by its frame, goes back to the menu.
+    WindowRegistry::show(QStringLiteral("alap"));
+    event->accept();
+}
+
+void DrillWindow::toggleOnTop() {
+    mnuOntop->trigger();
+}
+
+void DrillWindow::pressDefaultButton() {
+    // Enter judges the answer only while Siguiente is the default button:
+    // after the end of a run it is not.
+    if (Command2->isDefault() && Command2->isVisible() && Command2->isEnabled())
+        Command2->click();
+}

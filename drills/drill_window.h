@@ -1,0 +1,99 @@
+#pragma once
+
+#include "drills/gap_item.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class AnswerBox;
+class HoverTexts;
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+// The drill-run cycle that the drill windows share: choose an exercise,
+// Comenzar, judge each answer, draw the next unanswered item at random, end
+// the run. A window lays out its controls, supplies its bank and exercise
+// list, and overrides the few steps in which it differs.
+//
+// The chosen exercise is the exercise button that is disabled; no variable
+// duplicates it. `baseSentence` doubles as the answered mark: an item whose
+// entry is empty has been answered in this run.
+class DrillWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Writes the description of the chosen exercise into the status line.
+    void movi();
+
+protected:
+    explicit DrillWindow(QWidget* parent = nullptr);
+
+    struct ExerciseButton {
+        QPushButton* button;
+        DrillExercise exercise;
+    };
+
+    // Called at the end of the window's constructor, once every control
+    // exists: wires the controls to the cycle and runs the load step.
+    void loadWindow(QSize clientArea, std::vector<ExerciseButton> exerciseButtons);
+
+    std::optional<DrillExercise> selectedExercise() const;
+    bool hasItem() const;
+
+    void chooseExercise(QPushButton* button);
+    virtual void resetExercise();
+    void startRun();
+    void pickFirstItem(int first, int last);
+    void pickNextItem(int first, int last);
+    void acceptAnswer();
+    void endRun();
+    void showHelp();
+    void leaveWindow();
+    void toggleOnTop();
+
+    // The steps a window supplies.
+    virtual void fillTables() = 0;
+    virtual void fillBaseSentences() = 0;
+    virtual void showItem() = 0;
+    virtual void checkAnswer() = 0;
+    virtual void appendTranscript() = 0;
+    virtual QString runTitle() const = 0;
+    virtual QString helpText() const = 0;
+    // Hooks around the shared steps; by default they do nothing.
+    virtual void beforeFirstDraw(const DrillExercise&) {}
+    virtual void afterItemShown() {}
+
+    void closeEvent(QCloseEvent* event) override;
+
+    QWidget* background;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    AnswerBox* Text2 = nullptr;
+    QPlainTextEdit* Text5 = nullptr;
+    QMenu* mnuOptions = nullptr;
+    QAction* mnuOntop = nullptr;
+    HoverTexts* hover = nullptr;
+
+    QStringList baseSentence;
+    int currentItem = -1;
+    int shownCount = 0;
+
+private:
+    void pressDefaultButton();
+
+    std::vector<ExerciseButton> exercises;
+};

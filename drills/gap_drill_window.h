@@ -1,0 +1,40 @@
+#pragma once
+
+#include "drills/drill_window.h"
+
+#include <span>
+
+// A drill window whose items are sentences with a gap: the learner types what
+// stands between the lead and the tail, and the answer is judged letter for
+// letter after the blanks are tidied and a sentence-opening letter is made a
+// capital.
+class GapDrillWindow : public DrillWindow {
+    Q_OBJECT
+protected:
+    explicit GapDrillWindow(std::span<const GapItem> bank, QWidget* parent = nullptr);
+
+    void fillTables() override;
+    void fillBaseSentences() override;
+    void showItem() override;
+    void checkAnswer() override;
+    void appendTranscript() override;
+    QString runTitle() const override;
+
+    void capitalCheck();
+    void refuseAnswer();
+
+    void fillLeadTexts();
+    void fillTailTexts();
+    void fillAnswers();
+    void fillPersonHints();
+
+    QStringList leadText;
+    QStringList answerText;
+    QStringList tailText;
+    QStringList personHint;
+
+private:
+    void setAnswerBoxText(const QString& text);
+
+    std::span<const GapItem> bank;
+};

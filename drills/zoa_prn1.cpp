@@ -1,0 +1,156 @@
+#include "drills/zoa_prn1.h"
+
+#include "drills/unit5_bank.h"
+#include "drills/unit5_exercises.h"
+#include "ui/answer_box.h"
+#include "ui/hover_texts.h"
+#include "ui/layout.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <limits>
+
+namespace {
+
+QRect at(const QRect& inTwips) {
+    return twips(inTwips.x(), inTwips.y(), inTwips.width(), inTwips.height());
+}
+
+} // namespace
+
+zoa_prn1::zoa_prn1(QWidget* parent)
+    : GapDrillWindow(unit5Bank, parent) {
+    setObjectName(QStringLiteral("zoa_prn1"));
+    setWindowTitle(QStringLiteral(
+        "        ZOArcicios gramaticales:   Pronombres personales   ---   Unidad  5"));
+
+    const QFont commandFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
+    const QFont exerciseFont = layoutFont(QStringLiteral("MS Sans Serif"), 13.5);
+    const QFont arial12 = layoutFont(QStringLiteral("Arial"), 12);
+    const QFont times12 = layoutFont(QStringLiteral("Times New Roman"), 12);
+    const QFont times13 = layoutFont(QStringLiteral("Times New Roman"), 13.5);
+    const QColor windowColour = palette().color(QPalette::Base);
+    const QColor windowText = palette().color(QPalette::Text);
+    const Qt::Alignment centred = Qt::AlignCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+
+    // clang-format off
+    QWidget* w = background;
+    Command1 = makeButton(w, "Command1", twips(0, 0, 1455, 495),     "&Comenzar", commandFont);
+    Command4 = makeButton(w, "Command4", twips(1440, 0, 1095, 495),  "&Ayuda",    commandFont);
+    Command3 = makeButton(w, "Command3", twips(2520, 0, 1095, 495),  "&Salir",    commandFont);
+    Label4 = makeLabel(w, "Label4", twips(3600, 120, 1575, 375), "Ejercicios:", {arial12, centred});
+    Label1 = makeLabel(w, "Label1", twips(120, 600, 855, 375),   "",            {arial12, right});
+    Label2 = makeLabel(w, "Label2", twips(1080, 600, 6975, 375),
+                       "Complete con  el pronombre y la forma adecuada del verbo:", {arial12, left});
+    Label8 = makeLabel(w, "Label8", twips(1440, 4200, 495, 495),  "",
+                       {times13, centred, Palette::black, Palette::white, Border::Single});
+    Label9 = makeLabel(w, "Label9", twips(2160, 4320, 5175, 375), "",
+                       {times12, centred, Palette::black, Palette::white, Border::Single});
+    Label6 = makeLabel(w, "Label6", twips(120, 4800, 3135, 375),  "",
+                       {times12, right, windowText, windowColour, Border::Single});
+    Label7 = makeLabel(w, "Label7", twips(5520, 4800, 3855, 375), "",
+                       {times12, left, windowText, windowColour, Border::Single});
+    Command2 = makeButton(w, "Command2", twips(4080, 5280, 1215, 495), "Si&guiente", commandFont);
+    Label3 = makeLabel(w, "Label3", twips(120, 5760, 9375, 735),  "",
+                       {times12, centred, Palette::white, Palette::darkGrey, Border::Single, true});
+    // clang-format on
+
+    Text5 = new QPlainTextEdit(w);
+    Text5->setObjectName(QStringLiteral("Text5"));
+    Text5->setGeometry(twips(240, 960, 9135, 3135));
+    Text5->setFont(times12);
+    Text5->setReadOnly(true);
+    Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    Text2 = new AnswerBox(w);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(twips(3240, 4800, 2295, 405));
+    Text2->setFont(times12);
+    Text2->setAlignment(Qt::AlignCenter);
+    Text2->setMaxLength(std::numeric_limits<int>::max());
+    QPalette answerColours = Text2->palette();
+    answerColours.setColor(QPalette::Text, QColor(255, 0, 0));
+    answerColours.setColor(QPalette::Base, QColor(255, 192, 255));
+    Text2->setPalette(answerColours);
+
+    std::vector<ExerciseButton> exerciseButtons;
+    for (const Unit5Exercise& row : unit5Exercises) {
+        QPushButton* button = makeButton(w, row.exercise.button, at(row.geometry),
+                                         row.caption.toString(), exerciseFont);
+        exerciseButtons.push_back({button, row.exercise});
+    }
+
+    Command1->setEnabled(false);
+    Command2->hide();
+
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Opciones"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOntop = mnuOptions->addAction(QStringLiteral("On&Top"));
+    mnuOntop->setObjectName(QStringLiteral("mnuOntop"));
+
+    auto button = [w](const char* name) { return w->findChild<QPushButton*>(name); };
+    // Labels take no focus; the buttons and boxes follow in the laid-out order.
+    const QList<QWidget*> tabOrder{Command1,
+                                   Text2,
+                                   Text5,
+                                   Command2,
+                                   Command3,
+                                   Command4,
+                                   button("Command6"),
+                                   button("Command7"),
+                                   button("Command11"),
+                                   button("Command5"),
+                                   button("Command8"),
+                                   button("Command10"),
+                                   button("Command9")};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    loadWindow(twipsSize(9540, 6435), std::move(exerciseButtons));
+    addHoverTexts();
+}
+
+void zoa_prn1::addHoverTexts() {
+    hover->add(Command1, QStringLiteral("Para comenzar/recomenzar el ejercicio, pulse aquí."));
+    hover->add(
+        Command2,
+        QStringLiteral("Para comprobar su solución y pasar a la oración siguente pulse aquí."));
+    hover->add(Command3, QStringLiteral("Para terminar el ejercicio, pulse aquí."));
+    hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio."));
+    for (const Unit5Exercise& row : unit5Exercises)
+        hover->add(background->findChild<QPushButton*>(row.exercise.button),
+                   row.exercise.description.toString());
+    hover->add(Label1, [this]() -> std::optional<QString> {
+        movi();
+        return std::nullopt;
+    });
+    hover->add(Label2, QStringLiteral("Información sobre el uso del ejercicio."));
+    hover->add(Label8, QStringLiteral("La persona gramatical: 1 = (yo, me, mí), 11 = (nosotros/as, "
+                                      "nos), 2 = (tú, te, ti), 22 = (vosotros/as, os), etc."));
+    hover->add(Label9, QStringLiteral("La oración base."));
+    hover->add(Text2, QStringLiteral("Éste es el espacio donde debe entrar sus soluciones (el "
+                                     "pronombre personal y el verbo)."));
+}
+
+QString zoa_prn1::helpText() const {
+    return QStringLiteral(
+               "      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
+               "solución (en la casilla rosa), luego -para comprobar su solución y pasar a la "
+               "oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  Para "
+               "recibir información sobre el uso de las letras acentuadas, en caso de necesidad, "
+               "consulte \"Ayuda/Cómo ...\" en el menú principal.") +
+           QStringLiteral("\r\n\r\n") +
+           QStringLiteral(
+               "      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
+               "megoldását a megfelelõ (rózsaszín) mezõbe, majd nyomja le az \"Enter\" "
+               "billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes volt, "
+               "továbblép a következõ mondatra, ellenkezõ esetben ki kell javítania, mielõtt "
+               "továbbléphet. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában megtalálja a "
+               "speciális spanyol betûkre (hangsúly stb.) vonatkozó információkat.");
+}

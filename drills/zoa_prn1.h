@@ -1,0 +1,17 @@
+#pragma once
+
+#include "drills/gap_drill_window.h"
+
+// The Unit 5 drill window: seven exercises on the unstressed object pronouns
+// over one bank of sixty items.
+class zoa_prn1 : public GapDrillWindow {
+    Q_OBJECT
+public:
+    explicit zoa_prn1(QWidget* parent = nullptr);
+
+protected:
+    QString helpText() const override;
+
+private:
+    void addHoverTexts();
+};

@@ -1,0 +1,177 @@
+#include "ui/accent_keys.h"
+#include "ui/always_on_top.h"
+#include "ui/answer_box.h"
+#include "ui/hover_texts.h"
+#include "ui/recording_desktop.h"
+#include "ui/window_registry.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Sends one key press carrying `text`, as a keyboard would.
+void typeKey(QWidget* box, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &release);
+}
+
+} // namespace
+
+class DesktopBehaviourTest : public QObject {
+    Q_OBJECT
+private slots:
+    void accentKeys_data();
+    void accentKeys();
+    void accentKeysOnlyInAnswerBoxesAndOnlyWhenTyped();
+    void hoverTexts();
+    void registryKeepsOneWindowPerName();
+    void onTopItemFollowsItsMark();
+};
+
+void DesktopBehaviourTest::accentKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inserted");
+    QTest::newRow("apostrophe") << int(Qt::Key_Apostrophe) << "'"
+                                << "á";
+    QTest::newRow("semicolon") << int(Qt::Key_Semicolon) << ";"
+                               << "é";
+    QTest::newRow("grave") << int(Qt::Key_QuoteLeft) << "`"
+                           << "í";
+    QTest::newRow("backslash") << int(Qt::Key_Backslash) << "\\"
+                               << "ó";
+    QTest::newRow("slash") << int(Qt::Key_Slash) << "/"
+                           << "ú";
+    QTest::newRow("left bracket") << int(Qt::Key_BracketLeft) << "["
+                                  << "ñ";
+    QTest::newRow("shift 2") << int(Qt::Key_At) << "@"
+                             << "¡";
+    QTest::newRow("shift 3") << int(Qt::Key_NumberSign) << "#"
+                             << "¿";
+    QTest::newRow("a Spanish keyboard's ñ") << int(Qt::Key_Ntilde) << "ñ"
+                                            << "ñ";
+    QTest::newRow("capital A acute passes") << int(Qt::Key_Aacute) << "Á"
+                                            << "Á";
+    QTest::newRow("ordinary letter") << int(Qt::Key_A) << "a"
+                                     << "a";
+    QTest::newRow("right bracket has no entry") << int(Qt::Key_BracketRight) << "]"
+                                                << "]";
+}
+
+void DesktopBehaviourTest::accentKeys() {
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, inserted);
+    AnswerBox box;
+    box.show();
+    typeKey(&box, Qt::Key(key), typed);
+    QCOMPARE(box.text(), inserted);
+}
+
+void DesktopBehaviourTest::accentKeysOnlyInAnswerBoxesAndOnlyWhenTyped() {
+    AnswerBox answer;
+    QLineEdit other;
+    typeKey(&other, Qt::Key_Apostrophe, QStringLiteral("'"));
+    QCOMPARE(other.text(), QStringLiteral("'"));
+
+    answer.insert(QStringLiteral("'/@")); // a paste is not typed
+    QCOMPARE(answer.text(), QStringLiteral("'/@"));
+
+    // No mapped letter is itself a key of the table, so a letter is never mapped twice.
+    for (const char16_t key : u"';`\\/[@#")
+        QCOMPARE(accentKeyMap(accentKeyMap(key)), accentKeyMap(key));
+}
+
+void DesktopBehaviourTest::hoverTexts() {
+    QWidget window;
+    window.resize(300, 200);
+    auto* status = new QLabel(&window);
+    status->setGeometry(0, 150, 300, 50);
+    auto* enabled = new QPushButton(QStringLiteral("A"), &window);
+    enabled->setGeometry(0, 0, 50, 30);
+    auto* disabled = new QPushButton(QStringLiteral("B"), &window);
+    disabled->setGeometry(60, 0, 50, 30);
+    disabled->setEnabled(false);
+    auto* silent = new QLabel(QStringLiteral("no text of its own"), &window);
+    silent->setGeometry(120, 0, 100, 30);
+    auto* conditional = new QLabel(QStringLiteral("C"), &window);
+    conditional->setGeometry(0, 50, 50, 30);
+    bool conditionHolds = false;
+
+    HoverTexts hover(status, &window, [] { return QStringLiteral("background"); });
+    hover.add(enabled, QStringLiteral("over A"));
+    hover.add(disabled, QStringLiteral("over B"));
+    hover.add(conditional, [&]() -> std::optional<QString> {
+        if (conditionHolds)
+            return QStringLiteral("over C");
+        return std::nullopt;
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseMove(enabled, QPoint(10, 10));
+    QCOMPARE(status->text(), QStringLiteral("over A"));
+    QTest::mouseMove(disabled, QPoint(10, 10));
+    QCOMPARE(status->text(), QStringLiteral("over B"));
+    QTest::mouseMove(silent, QPoint(10, 10));
+    QCOMPARE(status->text(), QStringLiteral("over B"));
+    QTest::mouseMove(conditional, QPoint(10, 10));
+    QCOMPARE(status->text(), QStringLiteral("over B"));
+    conditionHolds = true;
+    QTest::mouseMove(conditional, QPoint(12, 12));
+    QCOMPARE(status->text(), QStringLiteral("over C"));
+    QTest::mouseMove(&window, QPoint(250, 100));
+    QCOMPARE(status->text(), QStringLiteral("background"));
+}
+
+void DesktopBehaviourTest::registryKeepsOneWindowPerName() {
+    int created = 0;
+    WindowRegistry::registerWindow(QStringLiteral("probe"), [&] {
+        ++created;
+        auto* window = new QWidget;
+        window->setObjectName(QStringLiteral("probe"));
+        return window;
+    });
+    QCOMPARE(WindowRegistry::show(QStringLiteral("nowhere")), nullptr);
+
+    QPointer<QWidget> first = WindowRegistry::show(QStringLiteral("probe"));
+    QCOMPARE(WindowRegistry::show(QStringLiteral("probe")), first.data());
+    QCOMPARE(created, 1);
+
+    first->close();
+    // Closed is gone, even before the deferred deletion has run.
+    QWidget* second = WindowRegistry::show(QStringLiteral("probe"));
+    QVERIFY(second != first.data());
+    QCOMPARE(created, 2);
+    QTRY_VERIFY(first.isNull());
+    second->close();
+    QTRY_COMPARE(WindowRegistry::find(QStringLiteral("probe")), nullptr);
+}
+
+void DesktopBehaviourTest::onTopItemFollowsItsMark() {
+    RecordingDesktop desktop;
+    QWidget window;
+    QAction item(QStringLiteral("On&Top"));
+    bindOnTopItem(&window, &item);
+    window.setGeometry(40, 50, 200, 100);
+    window.show();
+    const QRect placed = window.geometry();
+
+    item.trigger();
+    QVERIFY(item.isChecked());
+    QVERIFY(desktop.isTopmost(&window));
+    item.trigger();
+    QVERIFY(!item.isChecked());
+    QVERIFY(!desktop.isTopmost(&window));
+    QCOMPARE(window.geometry(), placed);
+}
+
+QTEST_MAIN(DesktopBehaviourTest)
+#include "tst_desktop_behaviour.moc"

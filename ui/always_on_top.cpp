@@ -1,0 +1,13 @@
+#include "ui/always_on_top.h"
+
+#include "ui/desktop.h"
+
+#include <QAction>
+#include <QWidget>
+
+void bindOnTopItem(QWidget* window, QAction* item) {
+    item->setCheckable(true);
+    item->setChecked(false);
+    QObject::connect(item, &QAction::triggered, window,
+                     [window](bool checked) { desktop().setTopmost(window, checked); });
+}

@@ -1,0 +1,23 @@
+#include "ui/answer_box.h"
+
+#include "ui/accent_keys.h"
+
+#include <QKeyEvent>
+
+AnswerBox::AnswerBox(QWidget* parent)
+    : QLineEdit(parent) {}
+
+void AnswerBox::keyPressEvent(QKeyEvent* event) {
+    emit keyPressed();
+    const QString mapped = accentKeyMap(event->text());
+    if (mapped == event->text()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // Qt::Key_unknown keeps the translated press from matching a shortcut or
+    // an edit command bound to the original key.
+    QKeyEvent translated(event->type(), Qt::Key_unknown, event->modifiers(), mapped,
+                         event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    QLineEdit::keyPressEvent(&translated);
+    event->setAccepted(translated.isAccepted());
+}

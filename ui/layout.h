@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Window layouts are drawn in twips; 15 twips make one device-independent pixel.
+constexpr int twipsPerPixel = 15;
+
+constexpr QRect twips(int left, int top, int width, int height) {
+    return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,
+            height / twipsPerPixel};
+}
+
+constexpr QSize twipsSize(int width, int height) {
+    return {width / twipsPerPixel, height / twipsPerPixel};
+}
+
+namespace Palette {
+inline const QColor lightGrey{192, 192, 192};
+inline const QColor darkGrey{64, 64, 64};
+inline const QColor white{255, 255, 255};
+inline const QColor black{0, 0, 0};
+} // namespace Palette
+
+// The layouts name the classic Windows faces; metric-compatible Liberation
+// faces stand in for Arial and Times New Roman, and the sans-serif and serif
+// screen faces fall back to those two.
+void registerFontSubstitutes();
+QFont layoutFont(const QString& family, qreal pointSize, bool bold = true);
+
+enum class Border { None, Single };
+
+struct LabelLook {
+    QFont font;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QColor text = Palette::black;
+    QColor back = Palette::lightGrey;
+    Border border = Border::None;
+    bool wrap = false;
+};
+
+QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
+                  const LabelLook& look);
+QPushButton* makeButton(QWidget* parent, const QString& name, QRect geometry,
+                        const QString& caption, const QFont& font);
+
+// Fills a widget's background with one colour.
+void paintBackground(QWidget* widget, const QColor& colour);
+
+// Places a top-level window in the middle of its screen.
+void centreOnScreen(QWidget* window);

@@ -1,0 +1,47 @@
+#include "ui/qt_desktop.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+
+QtDesktop::QtDesktop()
+    : generator(static_cast<std::uint64_t>(
+          std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
+
+void QtDesktop::beep() {
+    QApplication::beep();
+}
+
+void QtDesktop::message(QWidget* owner, const QString& title, const QString& text, Icon icon) {
+    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
+    if (icon == Icon::Information)
+        boxIcon = QMessageBox::Information;
+    else if (icon == Icon::Exclamation)
+        boxIcon = QMessageBox::Warning;
+    QMessageBox box(boxIcon, title, text, QMessageBox::Ok, owner);
+    // A box over a topmost window must not fall behind it.
+    if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.exec();
+}
+
+double QtDesktop::random() {
+    // 53 random bits scaled by 2^-53: never reaches 1.0, unlike some
+    // library conversions that may round up to it.
+    return static_cast<double>(generator() >> 11) * 0x1.0p-53;
+}
+
+void QtDesktop::setTopmost(QWidget* window, bool on) {
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    if (QWindow* handle = window->windowHandle()) {
+        // Tell the window system directly: QWidget::setWindowFlags would hide
+        // and recreate the window, which moves it on some window managers.
+        window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        window->setWindowFlags(flags);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The program's windows by name. Each exists at most once: showing an open
+// one raises it, showing a closed one creates it afresh (its constructor is
+// its load step) and closing one deletes it. The start-up code teaches the
+// registry how to create each window, so windows can open one another by
+// name without knowing each other's classes.
+namespace WindowRegistry {
+
+using Factory = std::function<QWidget*()>;
+
+void registerWindow(const QString& name, Factory create);
+bool isRegistered(const QString& name);
+
+// Shows the named window, creating it if it is not open; nullptr if the
+// name is not registered.
+QWidget* show(const QString& name);
+// The open window of that name, or nullptr.
+QWidget* find(const QString& name);
+
+template <class T>
+T* showAs(const QString& name) {
+    return static_cast<T*>(show(name));
+}
+
+} // namespace WindowRegistry
