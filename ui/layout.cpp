@@ -6,12 +6,14 @@
 #include <QScreen>
 #include <QWidget>
 
-void registerFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));
-    QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Times New Roman"));
+void registerFontSubstitutes()
+{
+    const QString sans = QStringLiteral("Liberation Sans");
+    const QString serif = QStringLiteral("Liberation Serif");
+    QFont::insertSubstitution(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), serif);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitution(QStringLiteral("MS Serif"), serif);
 }
 
 QFont layoutFont(const QString& family, qreal pointSize, bool bold) {

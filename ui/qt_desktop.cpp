@@ -20,7 +20,11 @@ void QtDesktop::message(QWidget* owner, const QString& title, const QString& tex
         boxIcon = QMessageBox::Information;
     else if (icon == Icon::Exclamation)
         boxIcon = QMessageBox::Warning;
-    QMessageBox box(boxIcon, title, text, QMessageBox::Ok, owner);
+    // The texts break their lines the Windows way, with carriage return and line feed.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(boxIcon, title, shown, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
     // A box over a topmost window must not fall behind it.
     if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
