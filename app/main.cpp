@@ -5,5 +5,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     startProgram();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    discardWindows();
+    return status;
 }

@@ -3,6 +3,9 @@
 // Teaches the window registry how to create each of the program's windows.
 void registerWindows();
 
-// Everything the program does before its event loop: fonts, windows, and the
-// first window on screen.
+// Everything the program does before its event loop: fonts, the program
+// icon, the windows, and the start-up splash on screen.
 void startProgram();
+
+// After the event loop: every window still open goes with the program.
+void discardWindows();

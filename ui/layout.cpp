@@ -6,8 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-void registerFontSubstitutes()
-{
+void registerFontSubstitutes() {
     const QString sans = QStringLiteral("Liberation Sans");
     const QString serif = QStringLiteral("Liberation Serif");
     QFont::insertSubstitution(QStringLiteral("Arial"), sans);
@@ -44,7 +43,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
     palette.setColor(QPalette::WindowText, look.text);
     palette.setColor(QPalette::Window, look.back);
     label->setPalette(palette);
-    label->setAutoFillBackground(true);
+    // A transparent label lets what lies beneath show through.
+    label->setAutoFillBackground(look.back.alpha() > 0);
     if (look.border == Border::Single) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);

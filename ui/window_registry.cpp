@@ -41,14 +41,16 @@ QWidget* WindowRegistry::show(const QString& name) {
     if (it == entries().end())
         return nullptr;
     QPointer<QWidget> window = openWindow(*it);
-    if (!window) {
-        // Look the entry up again afterwards: a load step may register windows.
-        window = it->create();
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        entries()[name].open = window;
+    if (window) {
+        window->raise();
+        window->activateWindow();
+        return window;
     }
+    // Look the entry up again afterwards: a load step may register windows.
+    window = it->create();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    entries()[name].open = window;
     window->show();
-    window->raise();
     window->activateWindow();
     return window;
 }

@@ -1,0 +1,164 @@
+#include "app/alap.h"
+
+#include "app/exercise_catalogue.h"
+#include "app/sobre.h"
+#include "ui/desktop.h"
+#include "ui/hover_texts.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/window_registry.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QToolButton>
+
+namespace {
+
+const QString credit =
+    QStringLiteral("Las cifras indican las unidades y los ejercicios del libro de ejercicios "
+                   "gramaticales de español:") +
+    QString(48, u' ') + QStringLiteral("Spanyol nyelvtani gyakorlókönyv (a ZOA szerzõi)");
+
+QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row) {
+    auto* icon = new QToolButton(parent);
+    icon->setObjectName(QString::fromLatin1(row.icon));
+    icon->setGeometry(twips(row.left, row.top, 855, 1110));
+    icon->setText(row.caption.toString());
+    icon->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    icon->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
+    const Picture picture =
+        Picture::named(QStringLiteral(":/exercises/%1.svg").arg(QLatin1String(row.picture)));
+    if (!picture.isNull()) {
+        icon->setIcon(QIcon(picture.path()));
+        icon->setIconSize(picture.svg()->defaultSize());
+    }
+    icon->setAccessibleName(row.caption.toString().remove(u'&'));
+    icon->setAccessibleDescription(row.description.toString());
+    return icon;
+}
+
+} // namespace
+
+alap::alap(QWidget* parent)
+    : QMainWindow(parent)
+    , background(new QWidget(this)) {
+    setObjectName(QStringLiteral("alap"));
+    setWindowTitle(QStringLiteral("ZOArcicios gramaticales --  U. 5-11: pronombres"));
+    paintBackground(background, Palette::lightGrey);
+    setCentralWidget(background);
+
+    Panel3D1 = makeLabel(background, QStringLiteral("Panel3D1"), twips(120, 0, 5655, 870),
+                         QStringLiteral("Seleccione el ejercicio  pulsando sobre el icono"),
+                         {layoutFont(QStringLiteral("Times New Roman"), 12), Qt::AlignCenter});
+    Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel3D1->setLineWidth(2);
+
+    for (const CatalogueRow& row : exerciseCatalogue) {
+        QToolButton* icon = makeIcon(background, row);
+        connect(icon, &QToolButton::clicked, this, [this, &row] { launchExercise(row); });
+    }
+
+    Command1 =
+        makeButton(background, QStringLiteral("Command1"), twips(2280, 5160, 1335, 615),
+                   QStringLiteral("&Cerrar"), layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
+    connect(Command1, &QPushButton::clicked, this, &alap::endProgram);
+
+    Label3 = makeLabel(background, QStringLiteral("Label3"), twips(0, 6120, 5925, 855), QString(),
+                       {layoutFont(QStringLiteral("MS Serif"), 9.75), Qt::AlignCenter,
+                        Palette::white, Palette::darkGrey, Border::None, true});
+
+    ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
+    ayuda->setObjectName(QStringLiteral("ayuda"));
+    acerca = ayuda->addAction(QStringLiteral("&Acerca de ..."));
+    acerca->setObjectName(QStringLiteral("acerca"));
+    como = ayuda->addAction(QStringLiteral("&Cómo ..."));
+    como->setObjectName(QStringLiteral("como"));
+    connect(acerca, &QAction::triggered, this, &alap::showAbout);
+    connect(como, &QAction::triggered, this, &alap::showAccentHelp);
+
+    addHoverTexts();
+
+    background->setFixedSize(twipsSize(5880, 6915));
+    adjustSize();
+    setFixedSize(size());
+
+    // The menu's load step: the background goes up behind it, the menu
+    // itself in the middle of the screen and in front of everything.
+    WindowRegistry::show(QStringLiteral("hatter"));
+    centreOnScreen(this);
+    desktop().setTopmost(this, true);
+}
+
+void alap::addHoverTexts() {
+    hover = new HoverTexts(Label3, background, [] { return credit; });
+    for (const CatalogueRow& row : exerciseCatalogue)
+        hover->add(background->findChild<QWidget*>(QLatin1String(row.icon)),
+                   row.description.toString());
+    hover->add(Command1, QStringLiteral("Para salir del programa pulse aquí."));
+}
+
+void alap::launchExercise(const CatalogueRow& row) {
+    QWidget* window = WindowRegistry::show(QString::fromLatin1(row.window));
+    if (!window)
+        return;
+    if (auto* button = window->findChild<QAbstractButton*>(QLatin1String(row.button)))
+        button->setEnabled(false);
+    if (auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1")))
+        start->setEnabled(true);
+    if (!row.code.isEmpty()) {
+        if (auto* code = window->findChild<QLabel*>(QStringLiteral("Label1")))
+            code->setText(row.code.toString());
+        if (auto* instruction = window->findChild<QLabel*>(QStringLiteral("Label2")))
+            instruction->setText(row.instruction.toString());
+    }
+    leavingForExercise = true;
+    close();
+}
+
+void alap::showAbout() {
+    // One event: no tick of the splash timer can come between these steps.
+    auto* about = WindowRegistry::showAs<sobre>(QStringLiteral("sobre"));
+    if (about)
+        about->becomeAboutBox();
+}
+
+void alap::showAccentHelp() {
+    const QString indent(16, u' ');
+    const QStringList lines{
+        QStringLiteral(
+            "Las letras acentuadas y signos especiales son como sigue (sobre la base del "
+            "teclado inglés):"),
+        indent + QStringLiteral("á = ' "),
+        indent + QStringLiteral("é = ; "),
+        indent + QStringLiteral("í = ` "),
+        indent + QStringLiteral("ó = \\ "),
+        indent + QStringLiteral("ú = / "),
+        indent + QStringLiteral("ñ = [ "),
+        indent + QStringLiteral("¡ = @ "),
+        indent + QStringLiteral("¿ = # ."),
+        QStringLiteral("Por supuesto, se pueden utilizar también los teclados español o  húngaro "
+                       "(insertándose, en este último caso, la \"ñ\", la \"¡\" y la \"¿\" con "
+                       "Alt+Número), etc."),
+    };
+    desktop().message(this, QStringLiteral("Cómo ..."), lines.join(QStringLiteral("\r\n")),
+                      Desktop::Icon::Information);
+}
+
+void alap::endProgram() {
+    if (QWidget* backdrop = WindowRegistry::find(QStringLiteral("hatter")))
+        backdrop->close();
+    QCoreApplication::quit();
+}
+
+void alap::closeEvent(QCloseEvent* event) {
+    // Closing the menu through its frame ends the program, as "&Cerrar" does;
+    // only launching an exercise closes it and leaves the program running.
+    if (!leavingForExercise)
+        endProgram();
+    event->accept();
+}

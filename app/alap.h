@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMainWindow>
+
+struct CatalogueRow;
+class HoverTexts;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// The main menu: one icon per exercise. A click opens the exercise's drill
+// window with the exercise already chosen and closes the menu.
+class alap : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit alap(QWidget* parent = nullptr);
+
+    void launchExercise(const CatalogueRow& row);
+    void showAbout();
+    void showAccentHelp();
+    // "&Cerrar": the background window goes, and the program ends at once.
+    void endProgram();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addHoverTexts();
+
+    bool leavingForExercise = false;
+
+    QWidget* background;
+    QLabel* Panel3D1;
+    QPushButton* Command1;
+    QLabel* Label3;
+    QMenu* ayuda;
+    QAction* acerca;
+    QAction* como;
+    HoverTexts* hover;
+};

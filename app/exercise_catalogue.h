@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringView>
+#include <array>
+
+// One icon of the main menu and the exercise it launches: the drill window,
+// the exercise button whose disabled state marks the exercise as chosen, and
+// the code and instruction written into that window.
+struct CatalogueRow {
+    const char* icon;
+    QStringView caption;
+    int top; // twips
+    int left;
+    const char* picture;
+    const char* window;
+    const char* button;
+    QStringView code; // empty: the window writes neither code nor instruction
+    QStringView instruction;
+    QStringView description;
+};
+
+// The seventeen icons in screen order.
+extern const std::array<CatalogueRow, 17> exerciseCatalogue;

@@ -1,0 +1,29 @@
+#include "app/hatter.h"
+
+#include "ui/layout.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+hatter::hatter(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("hatter"));
+    setWindowTitle(QStringLiteral("Z O A"));
+    paintBackground(this, QColor(255, 255, 224));
+    // The whole screen, even where no window manager maximizes windows.
+    resize(twipsSize(7365, 5820));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
+    setCursor(Qt::WaitCursor);
+    unsetCursor();
+}
+
+void hatter::closeEvent(QCloseEvent* event) {
+    // The background goes only when the program ends: by "&Cerrar", or by
+    // its own close box, which a learner means the same way.
+    QCoreApplication::quit();
+    event->accept();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+// The background window: a calm backdrop behind the program's windows for
+// the whole life of the program.
+class hatter : public QWidget {
+    Q_OBJECT
+public:
+    explicit hatter(QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};

@@ -1,0 +1,166 @@
+#include "app/sobre.h"
+
+#include "ui/desktop.h"
+#include "ui/layout.h"
+#include "ui/picture_box.h"
+#include "ui/window_registry.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// The "Mi ez?" box: what the program is, on what terms it is passed on, how
+// it is built and started, and where to write.
+const QString informationText =
+    QStringList{
+        QStringList{
+            QStringLiteral("A program jelen formájában egy készülõ spanyol nyelvtani gyakorlóanyag "
+                           "egy egységének próbaváltozata."),
+            QStringLiteral(
+                "A program szabadon másolható és továbbadható, ha változatlan formában és "
+                "díjmentesen adják tovább."),
+            QString(),
+            QStringLiteral(
+                "A ZOA önálló asztali program: Debian rendszeren a forráskönyvtárban kiadott "
+                "\"make run\" parancs telepíti a hiányzó csomagokat, lefordítja és "
+                "elindítja a programot."),
+            QStringLiteral("A lefordított program egyetlen futtatható fájl (zoa), amely bármelyik "
+                           "mappába áthelyezhetõ; a fordítás a forráskönyvtár \"build\" mappájába "
+                           "teszi."),
+            QStringLiteral("Mind a programmal, mind a nyelvi anyaggal kapcsolatos bármilyen "
+                           "észrevételt, javaslatot, tanácsot köszönettel fogadok:"),
+        }
+            .join(u' '),
+        QString(6, u' ') + QStringLiteral("A ZOA szerzõi, ZOA-mûhely"),
+        QString(14, u' ') + QStringLiteral("1111 Budapest, Példa utca 1."),
+        QString(15, u' ') + QStringLiteral("E-mail: zoa@example.org"),
+    }
+        .join(QStringLiteral("\r\n"));
+
+} // namespace
+
+sobre::sobre(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("sobre"));
+    setWindowTitle(QStringLiteral("A c e r c a   d e   Z  O  A"));
+    paintBackground(this, Palette::lightGrey);
+    setFixedSize(twipsSize(6120, 3585));
+
+    const QFont times = layoutFont(QStringLiteral("Times New Roman"), 12);
+    const QFont arial = layoutFont(QStringLiteral("Arial"), 8.25);
+    // The panel's caption stands in its middle; its leading blanks push the
+    // name under the animated logo.
+    Panel3D1 = makeLabel(this, QStringLiteral("Panel3D1"), twips(360, 240, 5415, 2670),
+                         QString(74, u' ') + QStringLiteral("Z O A"), {times, Qt::AlignCenter});
+    Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel3D1->setLineWidth(2);
+    Panel3D1->setMargin(4);
+
+    QWidget* p = Panel3D1;
+    const QColor clear(Qt::transparent);
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+    Image1 = new PictureBox(QStringLiteral("Image1"), twips(3960, 240, 1215, 975),
+                            PictureBox::Fit::Stretch, p);
+    makeLabel(p, QStringLiteral("Label5"), twips(360, 960, 3615, 255),
+              QStringLiteral("(Vadidurudo rerezererora de español)"),
+              {layoutFont(QStringLiteral("Times New Roman"), 10), topLeft, Palette::black, clear});
+    makeLabel(p, QStringLiteral("Label3"), twips(480, 1455, 645, 375), QStringLiteral("Autor:"),
+              {arial, topLeft, Palette::black, clear});
+    makeLabel(p, QStringLiteral("Label4"), twips(1200, 1440, 3585, 495),
+              QStringLiteral("A ZOA szerzõi, ZOA-mûhely, Budapest"),
+              {arial, topLeft, Palette::black, clear});
+    makeLabel(p, QStringLiteral("Label2"), twips(2160, 1680, 735, 375), QStringLiteral("1999"),
+              {arial, topLeft, Palette::black, clear});
+    makeLabel(p, QStringLiteral("Label6"), twips(480, 2040, 3735, 375),
+              QStringLiteral("Si quiere más información, pulse aquí:"),
+              {layoutFont(QStringLiteral("Times New Roman"), 11), topLeft, Palette::black, clear});
+    Image2 = new PictureBox(QStringLiteral("Image2"), twips(4320, 1920, 480, 480),
+                            PictureBox::Fit::Stretch, p);
+    Image2->setPicture(Picture::named(QStringLiteral(":/about/information.svg")),
+                       QStringLiteral("Más información"));
+    Image2->setCursor(Qt::PointingHandCursor);
+    connect(Image2, &PictureBox::clicked, this, &sobre::showInformation);
+
+    Command1 =
+        makeButton(this, QStringLiteral("Command1"), twips(2520, 3000, 1215, 495),
+                   QStringLiteral("&Vale"), layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
+    Command1->hide();
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    const char* frames[] = {"Image3", "Image4", "Image5"};
+    PictureBox** frameBoxes[] = {&Image3, &Image4, &Image5};
+    for (int i = 0; i < 3; ++i) {
+        *frameBoxes[i] =
+            new PictureBox(QLatin1String(frames[i]), twips(120 + 720 * i, 3000, 615, 495),
+                           PictureBox::Fit::Stretch, this);
+        (*frameBoxes[i])
+            ->setPicture(Picture::named(QStringLiteral(":/about/frame%1.svg").arg(i + 1)));
+        (*frameBoxes[i])->hide();
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &sobre::endSplash);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(200);
+    connect(Timer2, &QTimer::timeout, this, &sobre::animateLogo);
+
+    // Load step.
+    centreOnScreen(this);
+    desktop().setTopmost(this, true);
+    Image1->setPicture(Image3->picture(), QStringLiteral("ZOA"));
+    if (!startupDone) {
+        setCursor(Qt::WaitCursor);
+        Command1->hide();
+    } else {
+        unsetCursor();
+        Command1->show();
+    }
+    Timer1->start();
+    Timer2->start();
+}
+
+void sobre::becomeAboutBox() {
+    Command1->setEnabled(true);
+    Command1->show();
+    Timer1->stop();
+    unsetCursor();
+}
+
+void sobre::animateLogo() {
+    const Picture shown = Image1->picture();
+    if (shown == Image3->picture())
+        Image1->setPicture(Image4->picture(), QStringLiteral("ZOA"));
+    else if (shown == Image4->picture())
+        Image1->setPicture(Image5->picture(), QStringLiteral("ZOA"));
+    else if (shown == Image5->picture())
+        Image1->setPicture(Image3->picture(), QStringLiteral("ZOA"));
+}
+
+void sobre::endSplash() {
+    Timer1->stop();
+    WindowRegistry::show(QStringLiteral("alap"));
+    givingWay = true;
+    close();
+}
+
+void sobre::showInformation() {
+    desktop().message(this, QStringLiteral("Mi ez?"), informationText, Desktop::Icon::Information);
+}
+
+void sobre::closeEvent(QCloseEvent* event) {
+    // The splash cannot be dismissed: it gives way to the menu by itself.
+    if (!startupDone && Timer1->isActive() && !givingWay) {
+        event->ignore();
+        return;
+    }
+    Timer1->stop();
+    Timer2->stop();
+    startupDone = true;
+    event->accept();
+}

@@ -1,0 +1,331 @@
+#include "app/alap.h"
+#include "app/exercise_catalogue.h"
+#include "app/sobre.h"
+#include "app/startup.h"
+#include "ui/layout.h"
+#include "ui/picture_box.h"
+#include "ui/recording_desktop.h"
+#include "ui/window_registry.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+QWidget* open(const char* name) {
+    return WindowRegistry::find(QString::fromLatin1(name));
+}
+
+QStringList openWindows() {
+    QStringList names;
+    for (const char* name :
+         {"sobre", "alap", "hatter", "zoa_prn1", "zoa_prn2", "zoa_prn3", "zoa_prn4"})
+        if (open(name))
+            names << QString::fromLatin1(name);
+    return names;
+}
+
+template <class T>
+T* child(QWidget* window, const char* name) {
+    return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Runs the event loop until the program asks to end, or gives up after a while.
+bool programEndsWithin(std::function<void()> action) {
+    bool ended = true;
+    QTimer::singleShot(0, action);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        ended = false;
+        QCoreApplication::exit(1);
+    });
+    guard.start(5000);
+    QCoreApplication::exec();
+    return ended;
+}
+
+// The close box of the window's frame.
+void closeThroughFrame(QWidget* window) {
+    window->windowHandle()->close();
+}
+
+} // namespace
+
+class MainMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void startUpShowsTheSplashThenTheMenu();
+    void catalogue_data();
+    void catalogue();
+    void salirAndASecondLaunchGiveFreshWindows();
+    void aboutBoxFromTheMenu();
+    void animationOrder();
+    void accentHelp();
+    void hoverTexts();
+    void cerrarEndsEverything();
+    void closingThroughTheFrame();
+
+private:
+    alap* menuOnScreen();
+
+    RecordingDesktop* desktop = nullptr;
+};
+
+void MainMenuTest::initTestCase() {
+    desktop = new RecordingDesktop;
+    registerWindows();
+}
+
+void MainMenuTest::cleanup() {
+    discardWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    desktop->events.clear();
+    desktop->messages.clear();
+}
+
+alap* MainMenuTest::menuOnScreen() {
+    startupDone = true;
+    auto* menu = WindowRegistry::showAs<alap>(QStringLiteral("alap"));
+    if (!QTest::qWaitForWindowExposed(menu))
+        return nullptr;
+    return menu;
+}
+
+void MainMenuTest::startUpShowsTheSplashThenTheMenu() {
+    startupDone = false;
+    startProgram();
+    QWidget* splash = open("sobre");
+    QVERIFY(splash);
+    QCOMPARE(openWindows(), QStringList{"sobre"});
+    QVERIFY(child<QPushButton>(splash, "Command1")->isHidden());
+    QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
+    QVERIFY(desktop->isTopmost(splash));
+    QCOMPARE(splash->windowTitle(), QStringLiteral("A c e r c a   d e   Z  O  A"));
+    QCOMPARE(child<QLabel>(splash, "Panel3D1")->text(), QString(74, u' ') + "Z O A");
+
+    // The splash cannot be closed by the learner; it goes by itself.
+    closeThroughFrame(splash);
+    QVERIFY(splash->isVisible());
+    QTRY_VERIFY(open("alap"));
+    QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
+    QVERIFY(startupDone);
+    QWidget* menu = open("alap");
+    QVERIFY(desktop->isTopmost(menu));
+    QVERIFY(!desktop->isTopmost(open("hatter")));
+    QCOMPARE(open("hatter")->windowTitle(), QStringLiteral("Z O A"));
+    QCOMPARE(open("hatter")->palette().color(QPalette::Window), QColor(255, 255, 224));
+    QCOMPARE(menu->windowTitle(),
+             QStringLiteral("ZOArcicios gramaticales --  U. 5-11: pronombres"));
+    QCOMPARE(child<QLabel>(menu, "Label3")->text(), QString());
+}
+
+void MainMenuTest::catalogue_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(exerciseCatalogue.size()); ++i)
+        QTest::newRow(exerciseCatalogue[i].icon) << i;
+}
+
+void MainMenuTest::catalogue() {
+    QFETCH(int, row);
+    const CatalogueRow& entry = exerciseCatalogue[row];
+    alap* menu = menuOnScreen();
+    QVERIFY(menu);
+    auto* icon = child<QToolButton>(menu, entry.icon);
+    QVERIFY(icon);
+    QCOMPARE(icon->text(), entry.caption.toString());
+    QCOMPARE(icon->pos(), twips(entry.left, entry.top, 855, 1110).topLeft());
+    QVERIFY(!icon->icon().isNull());
+
+    QTest::mouseClick(icon, Qt::LeftButton);
+    const QString windowName = QString::fromLatin1(entry.window);
+    if (!WindowRegistry::isRegistered(windowName)) {
+        // Not in the program yet: the menu stays.
+        QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
+        return;
+    }
+    QCOMPARE(openWindows(), QStringList({"hatter", windowName}));
+    QWidget* window = open(entry.window);
+    QVERIFY(!child<QAbstractButton>(window, entry.button)->isEnabled());
+    QVERIFY(child<QAbstractButton>(window, "Command1")->isEnabled());
+    if (!entry.code.isEmpty()) {
+        QCOMPARE(child<QLabel>(window, "Label1")->text(), entry.code.toString());
+        QCOMPARE(child<QLabel>(window, "Label2")->text(), entry.instruction.toString());
+    }
+}
+
+void MainMenuTest::salirAndASecondLaunchGiveFreshWindows() {
+    alap* menu = menuOnScreen();
+    QTest::mouseMove(child<QWidget>(menu, "Command1"), QPoint(5, 5));
+    QTest::mouseClick(child<QToolButton>(menu, "AniButton1"), Qt::LeftButton);
+    QPointer<QWidget> drill = open("zoa_prn1");
+    QCOMPARE(child<QLabel>(drill, "Label1")->text(), QStringLiteral("5/4/a:"));
+    QTest::mouseClick(child<QPushButton>(drill, "Command7"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(drill, "Command6"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(drill, "Label1")->text(), QStringLiteral("5/4/a."));
+    QTest::mouseClick(child<QPushButton>(drill, "Command1"), Qt::LeftButton);
+
+    QTest::mouseClick(child<QPushButton>(drill, "Command3"), Qt::LeftButton);
+    QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
+    auto* freshMenu = static_cast<alap*>(open("alap"));
+    QCOMPARE(child<QLabel>(freshMenu, "Label3")->text(), QString());
+
+    QTest::mouseClick(child<QToolButton>(freshMenu, "AniButton5"), Qt::LeftButton);
+    QWidget* again = open("zoa_prn1");
+    QVERIFY(again && again != drill.data());
+    QCOMPARE(child<QLabel>(again, "Label1")->text(), QStringLiteral("3+4+7."));
+    QCOMPARE(child<QLabel>(again, "Label2")->text(),
+             QStringLiteral("Conteste o termine la oración, según el caso:"));
+    QVERIFY(child<QPushButton>(again, "Command6")->isEnabled());
+    QVERIFY(child<QPushButton>(again, "Command2")->isHidden());
+}
+
+void MainMenuTest::aboutBoxFromTheMenu() {
+    alap* menu = menuOnScreen();
+    menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
+    QWidget* about = open("sobre");
+    QVERIFY(about);
+    QVERIFY(child<QPushButton>(about, "Command1")->isVisible());
+    QVERIFY(!about->testAttribute(Qt::WA_SetCursor));
+    QVERIFY(!child<QTimer>(about, "Timer1")->isActive());
+    QVERIFY(child<QTimer>(about, "Timer2")->isActive());
+
+    menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
+    QCOMPARE(open("sobre"), about);
+
+    QTest::mouseClick(child<PictureBox>(about, "Image2"), Qt::LeftButton);
+    QCOMPARE(desktop->messages.size(), 1);
+    const RecordingDesktop::Message info = desktop->messages.first();
+    QCOMPARE(info.title, QStringLiteral("Mi ez?"));
+    QCOMPARE(info.icon, Desktop::Icon::Information);
+    const QStringList parts = info.text.split(QStringLiteral("\r\n"));
+    QCOMPARE(parts.size(), 4);
+    QVERIFY(parts[0].startsWith(QStringLiteral(
+        "A program jelen formájában egy készülõ spanyol nyelvtani gyakorlóanyag egy egységének "
+        "próbaváltozata. ")));
+    QVERIFY(parts[0].endsWith(QStringLiteral(
+        " Mind a programmal, mind a nyelvi anyaggal kapcsolatos bármilyen észrevételt, "
+        "javaslatot, tanácsot köszönettel fogadok:")));
+    QVERIFY(!parts[0].contains(u'ő') && !parts[0].contains(u'ű'));
+    QVERIFY(parts[1].startsWith(QString(6, u' ') + "A"));
+    QVERIFY(parts[2].startsWith(QString(14, u' ') + "1"));
+    QCOMPARE(parts[3], QString(15, u' ') + "E-mail: zoa@example.org");
+    QVERIFY(about->isVisible());
+
+    QTest::mouseClick(child<QPushButton>(about, "Command1"), Qt::LeftButton);
+    QCOMPARE(open("sobre"), nullptr);
+    QVERIFY(startupDone);
+}
+
+void MainMenuTest::animationOrder() {
+    menuOnScreen()->showAbout();
+    QPointer<QWidget> about = open("sobre");
+    auto frame = [&about](const char* name) { return child<PictureBox>(about, name)->picture(); };
+    const Picture first = frame("Image3");
+    const Picture second = frame("Image4");
+    const Picture third = frame("Image5");
+    QVERIFY(!first.isNull() && !second.isNull() && !third.isNull());
+    QVERIFY(!(first == second) && !(second == third) && !(first == third));
+
+    auto* image = child<PictureBox>(about, "Image1");
+    QVERIFY(image->picture() == first);
+    QTRY_VERIFY_WITH_TIMEOUT(image->picture() == second, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(image->picture() == third, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(image->picture() == first, 1000);
+
+    // A picture that is none of the frames stays as it is.
+    QVERIFY(about);
+    auto* sobreWindow = static_cast<sobre*>(about.data());
+    image->setPicture(Picture::named(QStringLiteral(":/about/information.svg")));
+    sobreWindow->animateLogo();
+    QCOMPARE(image->picture().path(), QStringLiteral(":/about/information.svg"));
+}
+
+void MainMenuTest::accentHelp() {
+    alap* menu = menuOnScreen();
+    auto* como = menu->findChild<QAction*>(QStringLiteral("como"));
+    QCOMPARE(como->text(), QStringLiteral("&Cómo ..."));
+    como->trigger();
+    QCOMPARE(desktop->messages.size(), 1);
+    const QString expected = QStringLiteral(
+        "Las letras acentuadas y signos especiales son como sigue (sobre la base del teclado "
+        "inglés):\r\n"
+        "                á = ' \r\n"
+        "                é = ; \r\n"
+        "                í = ` \r\n"
+        "                ó = \\ \r\n"
+        "                ú = / \r\n"
+        "                ñ = [ \r\n"
+        "                ¡ = @ \r\n"
+        "                ¿ = # .\r\n"
+        "Por supuesto, se pueden utilizar también los teclados español o  húngaro (insertándose, "
+        "en este último caso, la \"ñ\", la \"¡\" y la \"¿\" con Alt+Número), etc.");
+    QCOMPARE(desktop->messages.first().text, expected);
+    QCOMPARE(desktop->messages.first().title, QStringLiteral("Cómo ..."));
+    QCOMPARE(desktop->messages.first().icon, Desktop::Icon::Information);
+    QCOMPARE(desktop->beeps, 0);
+}
+
+void MainMenuTest::hoverTexts() {
+    alap* menu = menuOnScreen();
+    // The offscreen platform sends the pointer to the first window created
+    // under it, whatever their stacking: the backdrop must not stand in the way.
+    delete open("hatter");
+    QLabel* status = child<QLabel>(menu, "Label3");
+    QTest::mouseMove(child<QWidget>(menu, "AniButton6"), QPoint(10, 10));
+    QCOMPARE(status->text(),
+             QStringLiteral("Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso "
+                            "con preposiciones (me ...  a mí mismo, de mí mismo, etc.)"));
+    QTest::mouseMove(child<QWidget>(menu, "Panel3D1"), QPoint(10, 10));
+    QVERIFY(status->text().startsWith(QStringLiteral("Unidad 10, ejercicio 10")));
+    QTest::mouseMove(child<QWidget>(menu, "Command1"), QPoint(10, 10));
+    QCOMPARE(status->text(), QStringLiteral("Para salir del programa pulse aquí."));
+    QWidget* background = menu->centralWidget();
+    QTest::mouseMove(background, QPoint(5, background->height() - 70));
+    const QString lead = QStringLiteral(
+        "Las cifras indican las unidades y los ejercicios del libro de ejercicios gramaticales de "
+        "español:");
+    QVERIFY(status->text().startsWith(lead + QString(48, u' ')));
+    QVERIFY(status->text().size() > lead.size() + 48 + 10);
+    QVERIFY(!status->text().contains(u'\n'));
+}
+
+void MainMenuTest::cerrarEndsEverything() {
+    alap* menu = menuOnScreen();
+    QTest::mouseClick(child<QToolButton>(menu, "AniButton9"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(open("zoa_prn1"), "Command3"), Qt::LeftButton);
+    menu = static_cast<alap*>(open("alap"));
+    menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
+    QVERIFY(open("sobre"));
+    QVERIFY(programEndsWithin(
+        [menu] { QTest::mouseClick(child<QPushButton>(menu, "Command1"), Qt::LeftButton); }));
+    QCOMPARE(open("hatter"), nullptr);
+}
+
+void MainMenuTest::closingThroughTheFrame() {
+    // A drill window's close box goes back to the menu, as Salir does.
+    alap* menu = menuOnScreen();
+    QTest::mouseClick(child<QToolButton>(menu, "AniButton3"), Qt::LeftButton);
+    closeThroughFrame(open("zoa_prn1"));
+    QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
+
+    // The About box's close box closes it.
+    static_cast<alap*>(open("alap"))->showAbout();
+    closeThroughFrame(open("sobre"));
+    QCOMPARE(open("sobre"), nullptr);
+
+    // The menu's close box ends the program, as "&Cerrar" does.
+    QWidget* freshMenu = open("alap");
+    QVERIFY(programEndsWithin([freshMenu] { closeThroughFrame(freshMenu); }));
+    QCOMPARE(open("hatter"), nullptr);
+}
+
+QTEST_MAIN(MainMenuTest)
+#include "tst_main_menu.moc"

@@ -1,0 +1,47 @@
+#include "ui/picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+PictureBox::PictureBox(const QString& name, QRect geometry, Fit fit, QWidget* parent)
+    : QFrame(parent)
+    , fit(fit) {
+    setObjectName(name);
+    setGeometry(geometry);
+    setProperty("resource", 0);
+}
+
+void PictureBox::setPicture(const Picture& picture, const QString& description) {
+    shown = picture;
+    setProperty("resource", picture.resource());
+    setAccessibleDescription(picture.isNull() ? QString() : description);
+    update();
+}
+
+void PictureBox::clearPicture() {
+    setPicture({});
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (shown.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRectF target = contentsRect();
+    if (fit == Fit::Centre) {
+        // Whole-pixel offsets keep the picture's straight lines on the pixel grid.
+        const QSize own = shown.svg()->defaultSize();
+        const QRect box = contentsRect();
+        target = QRectF(box.x() + (box.width() - own.width()) / 2,
+                        box.y() + (box.height() - own.height()) / 2, own.width(), own.height());
+    }
+    shown.svg()->render(&painter, target);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QFrame::mouseReleaseEvent(event);
+}

@@ -1,0 +1,41 @@
+#include "ui/pictures.h"
+
+#include <QHash>
+#include <QSvgRenderer>
+
+namespace {
+
+QString numberedPath(int resource) {
+    if (resource >= 31 && resource <= 46)
+        return QStringLiteral(":/persons/%1.svg").arg(resource);
+    if (resource >= 2 && resource <= 9)
+        return QStringLiteral(":/sets/%1.svg").arg(resource);
+    return {};
+}
+
+} // namespace
+
+Picture Picture::named(const QString& path) {
+    static QHash<QString, Picture> loaded;
+    const auto it = loaded.constFind(path);
+    if (it != loaded.constEnd())
+        return *it;
+    Picture picture;
+    auto renderer = QSharedPointer<QSvgRenderer>::create(path);
+    if (renderer->isValid()) {
+        picture.renderer = renderer;
+        picture.source = path;
+    }
+    loaded.insert(path, picture);
+    return picture;
+}
+
+Picture Picture::numbered(int resource) {
+    const QString path = numberedPath(resource);
+    if (path.isEmpty())
+        return {};
+    Picture picture = named(path);
+    if (!picture.isNull())
+        picture.number = resource;
+    return picture;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QString>
+
+class QSvgRenderer;
+
+// A picture of the program: one shared object per resource, so that two
+// controls showing the same picture hold the very same object and can be
+// compared by identity. Numbered pictures carry their resource number.
+class Picture {
+public:
+    Picture() = default;
+
+    // The numbered pictures: persons 31 to 46, sentence sets 2 to 9.
+    static Picture numbered(int resource);
+    // The other pictures, by their path under the resources (":/about/frame1.svg").
+    static Picture named(const QString& path);
+
+    bool isNull() const { return !renderer; }
+    int resource() const { return number; }
+    QString path() const { return source; }
+    QSvgRenderer* svg() const { return renderer.data(); }
+
+    friend bool operator==(const Picture& a, const Picture& b) { return a.renderer == b.renderer; }
+
+private:
+    QSharedPointer<QSvgRenderer> renderer;
+    QString source;
+    int number = 0;
+};
