@@ -24,7 +24,8 @@ const QString credit =
                    "gramaticales de español:") +
     QString(48, u' ') + QStringLiteral("Spanyol nyelvtani gyakorlókönyv (a ZOA szerzõi)");
 
-QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row) {
+QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row)
+{
     auto* icon = new QToolButton(parent);
     icon->setObjectName(QString::fromLatin1(row.icon));
     icon->setGeometry(twips(row.left, row.top, 855, 1110));
@@ -46,7 +47,8 @@ QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row) {
 
 alap::alap(QWidget* parent)
     : QMainWindow(parent)
-    , background(new QWidget(this)) {
+    , background(new QWidget(this))
+{
     setObjectName(QStringLiteral("alap"));
     setWindowTitle(QStringLiteral("ZOArcicios gramaticales --  U. 5-11: pronombres"));
     paintBackground(background, Palette::lightGrey);
@@ -94,7 +96,8 @@ alap::alap(QWidget* parent)
     desktop().setTopmost(this, true);
 }
 
-void alap::addHoverTexts() {
+void alap::addHoverTexts()
+{
     hover = new HoverTexts(Label3, background, [] { return credit; });
     for (const CatalogueRow& row : exerciseCatalogue)
         hover->add(background->findChild<QWidget*>(QLatin1String(row.icon)),
@@ -102,7 +105,8 @@ void alap::addHoverTexts() {
     hover->add(Command1, QStringLiteral("Para salir del programa pulse aquí."));
 }
 
-void alap::launchExercise(const CatalogueRow& row) {
+void alap::launchExercise(const CatalogueRow& row)
+{
     QWidget* window = WindowRegistry::show(QString::fromLatin1(row.window));
     if (!window)
         return;
@@ -120,14 +124,16 @@ void alap::launchExercise(const CatalogueRow& row) {
     close();
 }
 
-void alap::showAbout() {
+void alap::showAbout()
+{
     // One event: no tick of the splash timer can come between these steps.
     auto* about = WindowRegistry::showAs<sobre>(QStringLiteral("sobre"));
     if (about)
         about->becomeAboutBox();
 }
 
-void alap::showAccentHelp() {
+void alap::showAccentHelp()
+{
     const QString indent(16, u' ');
     const QStringList lines{
         QStringLiteral(
@@ -149,13 +155,15 @@ void alap::showAccentHelp() {
                       Desktop::Icon::Information);
 }
 
-void alap::endProgram() {
+void alap::endProgram()
+{
     if (QWidget* backdrop = WindowRegistry::find(QStringLiteral("hatter")))
         backdrop->close();
     QCoreApplication::quit();
 }
 
-void alap::closeEvent(QCloseEvent* event) {
+void alap::closeEvent(QCloseEvent* event)
+{
     // Closing the menu through its frame ends the program, as "&Cerrar" does;
     // only launching an exercise closes it and leaves the program running.
     if (!leavingForExercise)

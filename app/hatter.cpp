@@ -8,7 +8,8 @@
 #include <QScreen>
 
 hatter::hatter(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setObjectName(QStringLiteral("hatter"));
     setWindowTitle(QStringLiteral("Z O A"));
     paintBackground(this, QColor(255, 255, 224));
@@ -21,7 +22,8 @@ hatter::hatter(QWidget* parent)
     unsetCursor();
 }
 
-void hatter::closeEvent(QCloseEvent* event) {
+void hatter::closeEvent(QCloseEvent* event)
+{
     // The background goes only when the program ends: by "&Cerrar", or by
     // its own close box, which a learner means the same way.
     QCoreApplication::quit();

@@ -43,7 +43,8 @@ const QString informationText =
 } // namespace
 
 sobre::sobre(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setObjectName(QStringLiteral("sobre"));
     setWindowTitle(QStringLiteral("A c e r c a   d e   Z  O  A"));
     paintBackground(this, Palette::lightGrey);
@@ -125,14 +126,16 @@ sobre::sobre(QWidget* parent)
     Timer2->start();
 }
 
-void sobre::becomeAboutBox() {
+void sobre::becomeAboutBox()
+{
     Command1->setEnabled(true);
     Command1->show();
     Timer1->stop();
     unsetCursor();
 }
 
-void sobre::animateLogo() {
+void sobre::animateLogo()
+{
     const Picture shown = Image1->picture();
     if (shown == Image3->picture())
         Image1->setPicture(Image4->picture(), QStringLiteral("ZOA"));
@@ -142,18 +145,21 @@ void sobre::animateLogo() {
         Image1->setPicture(Image3->picture(), QStringLiteral("ZOA"));
 }
 
-void sobre::endSplash() {
+void sobre::endSplash()
+{
     Timer1->stop();
     WindowRegistry::show(QStringLiteral("alap"));
     givingWay = true;
     close();
 }
 
-void sobre::showInformation() {
+void sobre::showInformation()
+{
     desktop().message(this, QStringLiteral("Mi ez?"), informationText, Desktop::Icon::Information);
 }
 
-void sobre::closeEvent(QCloseEvent* event) {
+void sobre::closeEvent(QCloseEvent* event)
+{
     // The splash cannot be dismissed: it gives way to the menu by itself.
     if (!startupDone && Timer1->isActive() && !givingWay) {
         event->ignore();

@@ -4,6 +4,7 @@
 #include "app/hatter.h"
 #include "app/sobre.h"
 #include "drills/zoa_prn1.h"
+#include "transformation/zoa_prn2.h"
 #include "ui/layout.h"
 #include "ui/window_registry.h"
 
@@ -11,21 +12,25 @@
 #include <QIcon>
 #include <QPointer>
 
-void registerWindows() {
+void registerWindows()
+{
     WindowRegistry::registerWindow(QStringLiteral("sobre"), [] { return new sobre; });
     WindowRegistry::registerWindow(QStringLiteral("alap"), [] { return new alap; });
     WindowRegistry::registerWindow(QStringLiteral("hatter"), [] { return new hatter; });
     WindowRegistry::registerWindow(QStringLiteral("zoa_prn1"), [] { return new zoa_prn1; });
+    WindowRegistry::registerWindow(QStringLiteral("zoa_prn2"), [] { return new zoa_prn2; });
 }
 
-void startProgram() {
+void startProgram()
+{
     registerFontSubstitutes();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/program.svg")));
     registerWindows();
     WindowRegistry::show(QStringLiteral("sobre"));
 }
 
-void discardWindows() {
+void discardWindows()
+{
     // The program ends with whatever is open, without any window's closing step.
     QList<QPointer<QWidget>> open;
     for (QWidget* window : QApplication::topLevelWidgets())

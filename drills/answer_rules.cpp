@@ -6,25 +6,29 @@ namespace {
 constexpr QChar blank = u' ';
 }
 
-QString leftTrimBlanks(const QString& text) {
+QString leftTrimBlanks(const QString& text)
+{
     qsizetype start = 0;
     while (start < text.size() && text[start] == blank)
         ++start;
     return text.mid(start);
 }
 
-QString rightTrimBlanks(const QString& text) {
+QString rightTrimBlanks(const QString& text)
+{
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == blank)
         --end;
     return text.left(end);
 }
 
-QString trimBlanks(const QString& text) {
+QString trimBlanks(const QString& text)
+{
     return leftTrimBlanks(rightTrimBlanks(text));
 }
 
-QString collapseBlankRuns(const QString& text) {
+QString collapseBlankRuns(const QString& text)
+{
     QString tidy;
     tidy.reserve(text.size());
     bool previousWasBlank = false;
@@ -37,16 +41,19 @@ QString collapseBlankRuns(const QString& text) {
     return tidy;
 }
 
-QString composed(const QString& text) {
+QString composed(const QString& text)
+{
     return text.normalized(QString::NormalizationForm_C);
 }
 
-bool answerOpensSentence(const QString& leadCaption) {
+bool answerOpensSentence(const QString& leadCaption)
+{
     const QString lead = trimBlanks(leadCaption);
     return lead.isEmpty() || lead == u"¡" || lead == u"¿";
 }
 
-CapitalCorrection capitaliseAt(const QString& text, qsizetype at) {
+CapitalCorrection capitaliseAt(const QString& text, qsizetype at)
+{
     if (at < 0 || at >= text.size())
         return {text, false};
     qsizetype length = 1;
@@ -66,7 +73,8 @@ CapitalCorrection capitaliseAt(const QString& text, qsizetype at) {
 }
 
 bool isRightAnswer(const QString& leadCaption, const QString& typed, const QString& tailCaption,
-                   const QString& lead, const QString& answer, const QString& tail) {
+                   const QString& lead, const QString& answer, const QString& tail)
+{
     const QString candidate =
         rightTrimBlanks(leadCaption) + trimBlanks(typed) + leftTrimBlanks(tailCaption);
     return candidate == lead + answer + tail;

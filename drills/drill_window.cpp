@@ -1,5 +1,6 @@
 #include "drills/drill_window.h"
 
+#include "drills/answer_rules.h"
 #include "drills/item_draw.h"
 #include "ui/always_on_top.h"
 #include "ui/answer_box.h"
@@ -16,16 +17,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <limits>
 
 DrillWindow::DrillWindow(QWidget* parent)
     : QMainWindow(parent)
-    , background(new QWidget(this)) {
+    , background(new QWidget(this))
+{
     background->setObjectName(QStringLiteral("background"));
     paintBackground(background, Palette::lightGrey);
     setCentralWidget(background);
 }
 
-void DrillWindow::loadWindow(QSize clientArea, std::vector<ExerciseButton> exerciseButtons) {
+void DrillWindow::loadWindow(QSize clientArea, std::vector<ExerciseButton> exerciseButtons)
+{
     exercises = std::move(exerciseButtons);
     for (const ExerciseButton& row : exercises)
         connect(row.button, &QPushButton::clicked, this,
@@ -50,31 +54,82 @@ void DrillWindow::loadWindow(QSize clientArea, std::vector<ExerciseButton> exerc
     shownCount = 0;
 }
 
-void DrillWindow::movi() {
+void DrillWindow::addOptionsMenu()
+{
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Opciones"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOntop = mnuOptions->addAction(QStringLiteral("On&Top"));
+    mnuOntop->setObjectName(QStringLiteral("mnuOntop"));
+}
+
+void DrillWindow::makeTranscriptBox(QRect geometry)
+{
+    Text5 = new QPlainTextEdit(background);
+    Text5->setObjectName(QStringLiteral("Text5"));
+    Text5->setGeometry(geometry);
+    Text5->setFont(layoutFont(QStringLiteral("Times New Roman"), 12));
+    Text5->setReadOnly(true);
+    Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void DrillWindow::makeAnswerBox(QRect geometry, const QColor& text, const QColor& back)
+{
+    Text2 = new AnswerBox(background);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(geometry);
+    Text2->setFont(layoutFont(QStringLiteral("Times New Roman"), 12));
+    Text2->setAlignment(Qt::AlignCenter);
+    // A long paste is judged whole (and refused), never cut short silently.
+    Text2->setMaxLength(std::numeric_limits<int>::max());
+    QPalette colours = Text2->palette();
+    colours.setColor(QPalette::Text, text);
+    colours.setColor(QPalette::Base, back);
+    Text2->setPalette(colours);
+}
+
+QPushButton* DrillWindow::makeExerciseButton(const char* name, QRect twipsGeometry,
+                                             QStringView caption)
+{
+    const QRect& g = twipsGeometry;
+    return makeButton(background, QString::fromLatin1(name),
+                      twips(g.x(), g.y(), g.width(), g.height()), caption.toString(),
+                      layoutFont(QStringLiteral("MS Sans Serif"), 13.5));
+}
+
+void DrillWindow::movi()
+{
     if (const auto exercise = selectedExercise())
         Label3->setText(exercise->description.toString());
 }
 
-std::optional<DrillExercise> DrillWindow::selectedExercise() const {
+std::optional<DrillExercise> DrillWindow::selectedExercise() const
+{
     for (const ExerciseButton& row : exercises)
         if (!row.button->isEnabled())
             return row.exercise;
     return std::nullopt;
 }
 
-bool DrillWindow::hasItem() const {
+bool DrillWindow::hasItem() const
+{
     return currentItem >= 0 && currentItem < baseSentence.size();
 }
 
-void DrillWindow::chooseExercise(QPushButton* button) {
+void DrillWindow::chooseExercise(QPushButton* button)
+{
     resetExercise();
     button->setEnabled(false);
-    for (const ExerciseButton& row : exercises)
-        if (row.button == button)
-            Label1->setText(row.exercise.code.toString());
+    for (const ExerciseButton& row : exercises) {
+        if (row.button != button)
+            continue;
+        Label1->setText(row.exercise.code.toString());
+        if (!row.exercise.instruction.isEmpty())
+            Label2->setText(row.exercise.instruction.toString());
+    }
 }
 
-void DrillWindow::resetExercise() {
+void DrillWindow::resetExercise()
+{
     Command1->setEnabled(true);
     for (const ExerciseButton& row : exercises)
         row.button->setEnabled(true);
@@ -90,7 +145,8 @@ void DrillWindow::resetExercise() {
     shownCount = 0;
 }
 
-void DrillWindow::startRun() {
+void DrillWindow::startRun()
+{
     Command2->show();
     Command4->show();
     Command2->setEnabled(true);
@@ -103,6 +159,7 @@ void DrillWindow::startRun() {
             pickFirstItem(exercise->first, exercise->last);
         }
     }
+    onRunStarted();
     if (!hasItem())
         return;
     showItem();
@@ -110,13 +167,15 @@ void DrillWindow::startRun() {
     afterItemShown();
 }
 
-void DrillWindow::pickFirstItem(int first, int last) {
+void DrillWindow::pickFirstItem(int first, int last)
+{
     currentItem = drawItem(
         first, last, [](int) { return false; }, desktop().random());
     shownCount = 1;
 }
 
-void DrillWindow::pickNextItem(int first, int last) {
+void DrillWindow::pickNextItem(int first, int last)
+{
     const int total = last - first + 1;
     const int next = shownCount < total ? drawItem(
                                               first, last,
@@ -138,7 +197,8 @@ void DrillWindow::pickNextItem(int first, int last) {
     afterItemShown();
 }
 
-void DrillWindow::acceptAnswer() {
+void DrillWindow::acceptAnswer()
+{
     baseSentence[currentItem].clear();
     appendTranscript();
     Text5->moveCursor(QTextCursor::End);
@@ -149,7 +209,8 @@ void DrillWindow::acceptAnswer() {
     }
 }
 
-void DrillWindow::endRun() {
+void DrillWindow::endRun()
+{
     desktop().beep();
     Command2->setDefault(false);
     Command2->setEnabled(false);
@@ -158,38 +219,78 @@ void DrillWindow::endRun() {
         QStringLiteral(
             "El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."),
         Desktop::Icon::Exclamation);
+    clearItemDisplay();
     Command1->setEnabled(true);
-    Label6->clear();
-    Label7->clear();
-    Label8->clear();
-    Label9->clear();
     Text2->clear();
     Command1->setFocus();
     fillBaseSentences();
     shownCount = 0;
 }
 
-void DrillWindow::showHelp() {
+void DrillWindow::clearItemDisplay()
+{
+    Label6->clear();
+    Label7->clear();
+    Label8->clear();
+    Label9->clear();
+}
+
+void DrillWindow::showHelp()
+{
     desktop().message(this, QStringLiteral("Ayuda"), helpText(), Desktop::Icon::Information);
 }
 
-void DrillWindow::leaveWindow() {
+void DrillWindow::leaveWindow()
+{
     close();
 }
 
-void DrillWindow::closeEvent(QCloseEvent* event) {
+void DrillWindow::closeEvent(QCloseEvent* event)
+{
     // Leaving a drill window, by Salir or by its frame, goes back to the menu.
     WindowRegistry::show(QStringLiteral("alap"));
     event->accept();
 }
 
-void DrillWindow::toggleOnTop() {
+void DrillWindow::toggleOnTop()
+{
     mnuOntop->trigger();
 }
 
-void DrillWindow::pressDefaultButton() {
+void DrillWindow::pressDefaultButton()
+{
     // Enter judges the answer only while Siguiente is the default button:
     // after the end of a run it is not.
     if (Command2->isDefault() && Command2->isVisible() && Command2->isEnabled())
         Command2->click();
+}
+
+void DrillWindow::tidyAnswerBox()
+{
+    setAnswerBoxText(AnswerRules::collapseBlankRuns(AnswerRules::composed(Text2->text())));
+}
+
+void DrillWindow::capitalCheck(qsizetype at)
+{
+    const AnswerRules::CapitalCorrection corrected = AnswerRules::capitaliseAt(Text2->text(), at);
+    setAnswerBoxText(corrected.text);
+    if (corrected.wasSmall) {
+        desktop().beep();
+        desktop().message(this, runTitle(), QStringLiteral("¡Atención a las mayúsculas!"),
+                          Desktop::Icon::Exclamation);
+    }
+}
+
+void DrillWindow::refuseAnswer()
+{
+    desktop().beep();
+    desktop().message(this, refuseTitle(), QStringLiteral("No es correcto. Vuelva a probarlo."),
+                      Desktop::Icon::Exclamation);
+}
+
+void DrillWindow::setAnswerBoxText(const QString& text)
+{
+    // An unchanged text keeps its caret.
+    if (Text2->text() != text)
+        Text2->setText(text);
 }

@@ -41,6 +41,24 @@ protected:
     // exists: wires the controls to the cycle and runs the load step.
     void loadWindow(QSize clientArea, std::vector<ExerciseButton> exerciseButtons);
 
+    // Controls that every drill window has, placed where its layout says.
+    void addOptionsMenu();
+    void makeTranscriptBox(QRect geometry);
+    void makeAnswerBox(QRect geometry, const QColor& text, const QColor& back);
+
+    // One exercise button per row of an exercise table (rows with a
+    // geometry in twips, a caption and the exercise).
+    template <class Rows>
+    std::vector<ExerciseButton> makeExerciseButtons(const Rows& rows)
+    {
+        std::vector<ExerciseButton> buttons;
+        for (const auto& row : rows)
+            buttons.push_back(
+                {makeExerciseButton(row.exercise.button, row.geometry, row.caption), row.exercise});
+        return buttons;
+    }
+    QPushButton* makeExerciseButton(const char* name, QRect twipsGeometry, QStringView caption);
+
     std::optional<DrillExercise> selectedExercise() const;
     bool hasItem() const;
 
@@ -55,6 +73,14 @@ protected:
     void leaveWindow();
     void toggleOnTop();
 
+    // The checking steps the windows share: the answer box is tidied in place
+    // (the learner sees the corrections), a small letter that opens the
+    // sentence becomes a capital with a warning, a wrong answer is refused.
+    void tidyAnswerBox();
+    void capitalCheck(qsizetype at);
+    void refuseAnswer();
+    void setAnswerBoxText(const QString& text);
+
     // The steps a window supplies.
     virtual void fillTables() = 0;
     virtual void fillBaseSentences() = 0;
@@ -62,9 +88,13 @@ protected:
     virtual void checkAnswer() = 0;
     virtual void appendTranscript() = 0;
     virtual QString runTitle() const = 0;
+    virtual QString refuseTitle() const = 0;
     virtual QString helpText() const = 0;
+    // Empties the item display at the end of a run.
+    virtual void clearItemDisplay();
     // Hooks around the shared steps; by default they do nothing.
     virtual void beforeFirstDraw(const DrillExercise&) {}
+    virtual void onRunStarted() {}
     virtual void afterItemShown() {}
 
     void closeEvent(QCloseEvent* event) override;

@@ -3,7 +3,6 @@
 #include "drills/answer_rules.h"
 #include "drills/transcript.h"
 #include "ui/answer_box.h"
-#include "ui/desktop.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,7 +11,8 @@ using namespace AnswerRules;
 
 namespace {
 
-QStringList column(std::span<const GapItem> bank, QStringView GapItem::*field) {
+QStringList column(std::span<const GapItem> bank, QStringView GapItem::*field)
+{
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(bank.size()));
     for (const GapItem& item : bank)
@@ -24,9 +24,12 @@ QStringList column(std::span<const GapItem> bank, QStringView GapItem::*field) {
 
 GapDrillWindow::GapDrillWindow(std::span<const GapItem> bank, QWidget* parent)
     : DrillWindow(parent)
-    , bank(bank) {}
+    , bank(bank)
+{
+}
 
-void GapDrillWindow::fillTables() {
+void GapDrillWindow::fillTables()
+{
     fillLeadTexts();
     fillTailTexts();
     fillBaseSentences();
@@ -34,23 +37,29 @@ void GapDrillWindow::fillTables() {
     fillPersonHints();
 }
 
-void GapDrillWindow::fillLeadTexts() {
+void GapDrillWindow::fillLeadTexts()
+{
     leadText = column(bank, &GapItem::lead);
 }
-void GapDrillWindow::fillTailTexts() {
+void GapDrillWindow::fillTailTexts()
+{
     tailText = column(bank, &GapItem::tail);
 }
-void GapDrillWindow::fillBaseSentences() {
+void GapDrillWindow::fillBaseSentences()
+{
     baseSentence = column(bank, &GapItem::baseSentence);
 }
-void GapDrillWindow::fillAnswers() {
+void GapDrillWindow::fillAnswers()
+{
     answerText = column(bank, &GapItem::answer);
 }
-void GapDrillWindow::fillPersonHints() {
+void GapDrillWindow::fillPersonHints()
+{
     personHint = column(bank, &GapItem::personHint);
 }
 
-void GapDrillWindow::showItem() {
+void GapDrillWindow::showItem()
+{
     Label9->setText(baseSentence[currentItem]);
     Text2->setFocus();
     Label6->setText(leadText[currentItem] + QLatin1Char(' '));
@@ -58,20 +67,28 @@ void GapDrillWindow::showItem() {
     Label8->setText(personHint[currentItem]);
 }
 
-QString GapDrillWindow::runTitle() const {
+QString GapDrillWindow::runTitle() const
+{
     return QStringLiteral("Pronombres   ---   Unidad 5");
 }
 
-void GapDrillWindow::checkAnswer() {
+QString GapDrillWindow::refuseTitle() const
+{
+    // One more blank before the hyphens than in the window's other titles.
+    return QStringLiteral("Pronombres    ---   Unidad 5");
+}
+
+void GapDrillWindow::checkAnswer()
+{
     if (!hasItem())
         return;
-    setAnswerBoxText(collapseBlankRuns(composed(Text2->text())));
+    tidyAnswerBox();
     if (answerOpensSentence(Label6->text())) {
         setAnswerBoxText(trimBlanks(Text2->text()));
         // Nothing typed: nothing to correct and nothing to judge.
         if (Text2->text().isEmpty())
             return;
-        capitalCheck();
+        capitalCheck(0);
     }
     if (isRightAnswer(Label6->text(), Text2->text(), Label7->text(), leadText[currentItem],
                       answerText[currentItem], tailText[currentItem])) {
@@ -82,32 +99,9 @@ void GapDrillWindow::checkAnswer() {
     }
 }
 
-void GapDrillWindow::capitalCheck() {
-    const CapitalCorrection corrected = capitaliseAt(Text2->text(), 0);
-    setAnswerBoxText(corrected.text);
-    if (corrected.wasSmall) {
-        desktop().beep();
-        desktop().message(this, runTitle(), QStringLiteral("¡Atención a las mayúsculas!"),
-                          Desktop::Icon::Exclamation);
-    }
-}
-
-void GapDrillWindow::refuseAnswer() {
-    desktop().beep();
-    // One more blank before the hyphens than in the window's other titles.
-    desktop().message(this, QStringLiteral("Pronombres    ---   Unidad 5"),
-                      QStringLiteral("No es correcto. Vuelva a probarlo."),
-                      Desktop::Icon::Exclamation);
-}
-
-void GapDrillWindow::appendTranscript() {
+void GapDrillWindow::appendTranscript()
+{
     Text5->moveCursor(QTextCursor::End);
     Text5->insertPlainText(
         transcriptEntry(leadText[currentItem], answerText[currentItem], tailText[currentItem]));
-}
-
-void GapDrillWindow::setAnswerBoxText(const QString& text) {
-    // The learner sees the corrections in the box; an unchanged text keeps its caret.
-    if (Text2->text() != text)
-        Text2->setText(text);
 }

@@ -19,9 +19,7 @@ protected:
     void checkAnswer() override;
     void appendTranscript() override;
     QString runTitle() const override;
-
-    void capitalCheck();
-    void refuseAnswer();
+    QString refuseTitle() const override;
 
     void fillLeadTexts();
     void fillTailTexts();
@@ -34,7 +32,5 @@ protected:
     QStringList personHint;
 
 private:
-    void setAnswerBoxText(const QString& text);
-
     std::span<const GapItem> bank;
 };

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-int drawItem(int first, int last, const std::function<bool(int)>& isAnswered, double r) {
+int drawItem(int first, int last, const std::function<bool(int)>& isAnswered, double r)
+{
     std::vector<int> open;
     for (int item = first; item <= last; ++item)
         if (!isAnswered(item))

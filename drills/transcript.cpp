@@ -1,6 +1,7 @@
 #include "drills/transcript.h"
 
-QString transcriptEntry(const QString& lead, const QString& answer, const QString& tail) {
+QString transcriptEntry(const QString& lead, const QString& answer, const QString& tail)
+{
     const QString blank = QStringLiteral(" ");
     if (tail == u"." || tail == u"?" || tail == u"!")
         return lead + blank + answer + tail + blank;

@@ -1,5 +1,6 @@
 #include "drills/zoa_prn1.h"
 
+#include "drills/help_text.h"
 #include "drills/unit5_bank.h"
 #include "drills/unit5_exercises.h"
 #include "ui/answer_box.h"
@@ -12,24 +13,15 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <limits>
-
-namespace {
-
-QRect at(const QRect& inTwips) {
-    return twips(inTwips.x(), inTwips.y(), inTwips.width(), inTwips.height());
-}
-
-} // namespace
 
 zoa_prn1::zoa_prn1(QWidget* parent)
-    : GapDrillWindow(unit5Bank, parent) {
+    : GapDrillWindow(unit5Bank, parent)
+{
     setObjectName(QStringLiteral("zoa_prn1"));
     setWindowTitle(QStringLiteral(
         "        ZOArcicios gramaticales:   Pronombres personales   ---   Unidad  5"));
 
     const QFont commandFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
-    const QFont exerciseFont = layoutFont(QStringLiteral("MS Sans Serif"), 13.5);
     const QFont arial12 = layoutFont(QStringLiteral("Arial"), 12);
     const QFont times12 = layoutFont(QStringLiteral("Times New Roman"), 12);
     const QFont times13 = layoutFont(QStringLiteral("Times New Roman"), 13.5);
@@ -61,38 +53,15 @@ zoa_prn1::zoa_prn1(QWidget* parent)
                        {times12, centred, Palette::white, Palette::darkGrey, Border::Single, true});
     // clang-format on
 
-    Text5 = new QPlainTextEdit(w);
-    Text5->setObjectName(QStringLiteral("Text5"));
-    Text5->setGeometry(twips(240, 960, 9135, 3135));
-    Text5->setFont(times12);
-    Text5->setReadOnly(true);
-    Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    makeTranscriptBox(twips(240, 960, 9135, 3135));
+    makeAnswerBox(twips(3240, 4800, 2295, 405), QColor(255, 0, 0), QColor(255, 192, 255));
 
-    Text2 = new AnswerBox(w);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(twips(3240, 4800, 2295, 405));
-    Text2->setFont(times12);
-    Text2->setAlignment(Qt::AlignCenter);
-    Text2->setMaxLength(std::numeric_limits<int>::max());
-    QPalette answerColours = Text2->palette();
-    answerColours.setColor(QPalette::Text, QColor(255, 0, 0));
-    answerColours.setColor(QPalette::Base, QColor(255, 192, 255));
-    Text2->setPalette(answerColours);
-
-    std::vector<ExerciseButton> exerciseButtons;
-    for (const Unit5Exercise& row : unit5Exercises) {
-        QPushButton* button = makeButton(w, row.exercise.button, at(row.geometry),
-                                         row.caption.toString(), exerciseFont);
-        exerciseButtons.push_back({button, row.exercise});
-    }
+    std::vector<ExerciseButton> exerciseButtons = makeExerciseButtons(unit5Exercises);
 
     Command1->setEnabled(false);
     Command2->hide();
 
-    mnuOptions = menuBar()->addMenu(QStringLiteral("&Opciones"));
-    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuOntop = mnuOptions->addAction(QStringLiteral("On&Top"));
-    mnuOntop->setObjectName(QStringLiteral("mnuOntop"));
+    addOptionsMenu();
 
     auto button = [w](const char* name) { return w->findChild<QPushButton*>(name); };
     // Labels take no focus; the buttons and boxes follow in the laid-out order.
@@ -109,14 +78,14 @@ zoa_prn1::zoa_prn1(QWidget* parent)
                                    button("Command8"),
                                    button("Command10"),
                                    button("Command9")};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    setTabOrderOf(tabOrder);
 
     loadWindow(twipsSize(9540, 6435), std::move(exerciseButtons));
     addHoverTexts();
 }
 
-void zoa_prn1::addHoverTexts() {
+void zoa_prn1::addHoverTexts()
+{
     hover->add(Command1, QStringLiteral("Para comenzar/recomenzar el ejercicio, pulse aquí."));
     hover->add(
         Command2,
@@ -138,19 +107,7 @@ void zoa_prn1::addHoverTexts() {
                                      "pronombre personal y el verbo)."));
 }
 
-QString zoa_prn1::helpText() const {
-    return QStringLiteral(
-               "      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
-               "solución (en la casilla rosa), luego -para comprobar su solución y pasar a la "
-               "oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  Para "
-               "recibir información sobre el uso de las letras acentuadas, en caso de necesidad, "
-               "consulte \"Ayuda/Cómo ...\" en el menú principal.") +
-           QStringLiteral("\r\n\r\n") +
-           QStringLiteral(
-               "      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a "
-               "megoldását a megfelelõ (rózsaszín) mezõbe, majd nyomja le az \"Enter\" "
-               "billentyût, vagy kattintson a \"Siguiente\" gombra! Ha a megoldása helyes volt, "
-               "továbblép a következõ mondatra, ellenkezõ esetben ki kell javítania, mielõtt "
-               "továbbléphet. Szükség esetén a Fõmenü \"Ayuda/Cómo ...\" pontjában megtalálja a "
-               "speciális spanyol betûkre (hangsúly stb.) vonatkozó információkat.");
+QString zoa_prn1::helpText() const
+{
+    return drillHelpText(QStringLiteral("rosa"), QStringLiteral("rózsaszín"));
 }

@@ -24,7 +24,8 @@ private slots:
     void drawCoversEveryItemOnce();
 };
 
-void AnswerRulesTest::tidying_data() {
+void AnswerRulesTest::tidying_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("collapsed");
     QTest::addColumn<QString>("trimmed");
@@ -45,7 +46,8 @@ void AnswerRulesTest::tidying_data() {
                                                           << "la\t\tveo\u00a0\u00a0";
 }
 
-void AnswerRulesTest::tidying() {
+void AnswerRulesTest::tidying()
+{
     QFETCH(QString, typed);
     QFETCH(QString, collapsed);
     QFETCH(QString, trimmed);
@@ -53,7 +55,8 @@ void AnswerRulesTest::tidying() {
     QCOMPARE(trimBlanks(collapseBlankRuns(typed)), trimmed);
 }
 
-void AnswerRulesTest::tidyingLargePasteIsLinear() {
+void AnswerRulesTest::tidyingLargePasteIsLinear()
+{
     // Four megabytes of alternating runs: a rescan per removed blank would
     // take hours; one pass keeps one blank per run.
     const QString run = QStringLiteral("x") + QString(7, u' ');
@@ -63,7 +66,8 @@ void AnswerRulesTest::tidyingLargePasteIsLinear() {
     QVERIFY(!tidy.contains(QStringLiteral("  ")));
 }
 
-void AnswerRulesTest::capitals_data() {
+void AnswerRulesTest::capitals_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("corrected");
     QTest::addColumn<bool>("wasSmall");
@@ -89,7 +93,8 @@ void AnswerRulesTest::capitals_data() {
                            << "" << false;
 }
 
-void AnswerRulesTest::capitals() {
+void AnswerRulesTest::capitals()
+{
     QFETCH(QString, typed);
     QFETCH(QString, corrected);
     QFETCH(bool, wasSmall);
@@ -98,7 +103,8 @@ void AnswerRulesTest::capitals() {
     QCOMPARE(result.wasSmall, wasSmall);
 }
 
-void AnswerRulesTest::judging_data() {
+void AnswerRulesTest::judging_data()
+{
     QTest::addColumn<QString>("leadCaption");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
@@ -121,7 +127,8 @@ void AnswerRulesTest::judging_data() {
                                                    << "Yo también la veo." << false;
 }
 
-void AnswerRulesTest::judging() {
+void AnswerRulesTest::judging()
+{
     QFETCH(QString, leadCaption);
     QFETCH(QString, typed);
     QFETCH(bool, right);
@@ -131,7 +138,8 @@ void AnswerRulesTest::judging() {
              right);
 }
 
-void AnswerRulesTest::transcript_data() {
+void AnswerRulesTest::transcript_data()
+{
     QTest::addColumn<QString>("lead");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("tail");
@@ -158,7 +166,8 @@ void AnswerRulesTest::transcript_data() {
                                       << "¡ Dámelo! ";
 }
 
-void AnswerRulesTest::transcript() {
+void AnswerRulesTest::transcript()
+{
     QFETCH(QString, lead);
     QFETCH(QString, answer);
     QFETCH(QString, tail);
@@ -166,7 +175,8 @@ void AnswerRulesTest::transcript() {
     QCOMPARE(transcriptEntry(lead, answer, tail), entry);
 }
 
-void AnswerRulesTest::draws_data() {
+void AnswerRulesTest::draws_data()
+{
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     QTest::addColumn<QList<int>>("answered");
@@ -182,7 +192,8 @@ void AnswerRulesTest::draws_data() {
     QTest::newRow("empty range") << 5 << 4 << QList<int>{} << 0.3 << -1;
 }
 
-void AnswerRulesTest::draws() {
+void AnswerRulesTest::draws()
+{
     QFETCH(int, first);
     QFETCH(int, last);
     QFETCH(QList<int>, answered);
@@ -193,7 +204,8 @@ void AnswerRulesTest::draws() {
              drawn);
 }
 
-void AnswerRulesTest::drawCoversEveryItemOnce() {
+void AnswerRulesTest::drawCoversEveryItemOnce()
+{
     // Whatever the random numbers, marking each drawn item answered walks the
     // whole range once and then stops.
     for (const double r : {0.0, 0.3, 0.999999}) {

@@ -15,7 +15,8 @@
 namespace {
 
 // Sends one key press carrying `text`, as a keyboard would.
-void typeKey(QWidget* box, Qt::Key key, const QString& text) {
+void typeKey(QWidget* box, Qt::Key key, const QString& text)
+{
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(box, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
@@ -35,7 +36,8 @@ private slots:
     void onTopItemFollowsItsMark();
 };
 
-void DesktopBehaviourTest::accentKeys_data() {
+void DesktopBehaviourTest::accentKeys_data()
+{
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("inserted");
@@ -65,7 +67,8 @@ void DesktopBehaviourTest::accentKeys_data() {
                                                 << "]";
 }
 
-void DesktopBehaviourTest::accentKeys() {
+void DesktopBehaviourTest::accentKeys()
+{
     QFETCH(int, key);
     QFETCH(QString, typed);
     QFETCH(QString, inserted);
@@ -75,7 +78,8 @@ void DesktopBehaviourTest::accentKeys() {
     QCOMPARE(box.text(), inserted);
 }
 
-void DesktopBehaviourTest::accentKeysOnlyInAnswerBoxesAndOnlyWhenTyped() {
+void DesktopBehaviourTest::accentKeysOnlyInAnswerBoxesAndOnlyWhenTyped()
+{
     AnswerBox answer;
     QLineEdit other;
     typeKey(&other, Qt::Key_Apostrophe, QStringLiteral("'"));
@@ -89,7 +93,8 @@ void DesktopBehaviourTest::accentKeysOnlyInAnswerBoxesAndOnlyWhenTyped() {
         QCOMPARE(accentKeyMap(accentKeyMap(key)), accentKeyMap(key));
 }
 
-void DesktopBehaviourTest::hoverTexts() {
+void DesktopBehaviourTest::hoverTexts()
+{
     QWidget window;
     window.resize(300, 200);
     auto* status = new QLabel(&window);
@@ -131,7 +136,8 @@ void DesktopBehaviourTest::hoverTexts() {
     QCOMPARE(status->text(), QStringLiteral("background"));
 }
 
-void DesktopBehaviourTest::registryKeepsOneWindowPerName() {
+void DesktopBehaviourTest::registryKeepsOneWindowPerName()
+{
     int created = 0;
     WindowRegistry::registerWindow(QStringLiteral("probe"), [&] {
         ++created;
@@ -155,7 +161,8 @@ void DesktopBehaviourTest::registryKeepsOneWindowPerName() {
     QTRY_COMPARE(WindowRegistry::find(QStringLiteral("probe")), nullptr);
 }
 
-void DesktopBehaviourTest::onTopItemFollowsItsMark() {
+void DesktopBehaviourTest::onTopItemFollowsItsMark()
+{
     RecordingDesktop desktop;
     QWidget window;
     QAction item(QStringLiteral("On&Top"));

@@ -17,11 +17,13 @@
 
 namespace {
 
-QWidget* open(const char* name) {
+QWidget* open(const char* name)
+{
     return WindowRegistry::find(QString::fromLatin1(name));
 }
 
-QStringList openWindows() {
+QStringList openWindows()
+{
     QStringList names;
     for (const char* name :
          {"sobre", "alap", "hatter", "zoa_prn1", "zoa_prn2", "zoa_prn3", "zoa_prn4"})
@@ -31,12 +33,14 @@ QStringList openWindows() {
 }
 
 template <class T>
-T* child(QWidget* window, const char* name) {
+T* child(QWidget* window, const char* name)
+{
     return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
 }
 
 // Runs the event loop until the program asks to end, or gives up after a while.
-bool programEndsWithin(std::function<void()> action) {
+bool programEndsWithin(std::function<void()> action)
+{
     bool ended = true;
     QTimer::singleShot(0, action);
     QTimer guard;
@@ -51,7 +55,8 @@ bool programEndsWithin(std::function<void()> action) {
 }
 
 // The close box of the window's frame.
-void closeThroughFrame(QWidget* window) {
+void closeThroughFrame(QWidget* window)
+{
     window->windowHandle()->close();
 }
 
@@ -79,19 +84,22 @@ private:
     RecordingDesktop* desktop = nullptr;
 };
 
-void MainMenuTest::initTestCase() {
+void MainMenuTest::initTestCase()
+{
     desktop = new RecordingDesktop;
     registerWindows();
 }
 
-void MainMenuTest::cleanup() {
+void MainMenuTest::cleanup()
+{
     discardWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     desktop->events.clear();
     desktop->messages.clear();
 }
 
-alap* MainMenuTest::menuOnScreen() {
+alap* MainMenuTest::menuOnScreen()
+{
     startupDone = true;
     auto* menu = WindowRegistry::showAs<alap>(QStringLiteral("alap"));
     if (!QTest::qWaitForWindowExposed(menu))
@@ -99,7 +107,8 @@ alap* MainMenuTest::menuOnScreen() {
     return menu;
 }
 
-void MainMenuTest::startUpShowsTheSplashThenTheMenu() {
+void MainMenuTest::startUpShowsTheSplashThenTheMenu()
+{
     startupDone = false;
     startProgram();
     QWidget* splash = open("sobre");
@@ -127,13 +136,15 @@ void MainMenuTest::startUpShowsTheSplashThenTheMenu() {
     QCOMPARE(child<QLabel>(menu, "Label3")->text(), QString());
 }
 
-void MainMenuTest::catalogue_data() {
+void MainMenuTest::catalogue_data()
+{
     QTest::addColumn<int>("row");
     for (int i = 0; i < int(exerciseCatalogue.size()); ++i)
         QTest::newRow(exerciseCatalogue[i].icon) << i;
 }
 
-void MainMenuTest::catalogue() {
+void MainMenuTest::catalogue()
+{
     QFETCH(int, row);
     const CatalogueRow& entry = exerciseCatalogue[row];
     alap* menu = menuOnScreen();
@@ -161,7 +172,8 @@ void MainMenuTest::catalogue() {
     }
 }
 
-void MainMenuTest::salirAndASecondLaunchGiveFreshWindows() {
+void MainMenuTest::salirAndASecondLaunchGiveFreshWindows()
+{
     alap* menu = menuOnScreen();
     QTest::mouseMove(child<QWidget>(menu, "Command1"), QPoint(5, 5));
     QTest::mouseClick(child<QToolButton>(menu, "AniButton1"), Qt::LeftButton);
@@ -187,7 +199,8 @@ void MainMenuTest::salirAndASecondLaunchGiveFreshWindows() {
     QVERIFY(child<QPushButton>(again, "Command2")->isHidden());
 }
 
-void MainMenuTest::aboutBoxFromTheMenu() {
+void MainMenuTest::aboutBoxFromTheMenu()
+{
     alap* menu = menuOnScreen();
     menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
     QWidget* about = open("sobre");
@@ -224,7 +237,8 @@ void MainMenuTest::aboutBoxFromTheMenu() {
     QVERIFY(startupDone);
 }
 
-void MainMenuTest::animationOrder() {
+void MainMenuTest::animationOrder()
+{
     menuOnScreen()->showAbout();
     QPointer<QWidget> about = open("sobre");
     auto frame = [&about](const char* name) { return child<PictureBox>(about, name)->picture(); };
@@ -248,7 +262,8 @@ void MainMenuTest::animationOrder() {
     QCOMPARE(image->picture().path(), QStringLiteral(":/about/information.svg"));
 }
 
-void MainMenuTest::accentHelp() {
+void MainMenuTest::accentHelp()
+{
     alap* menu = menuOnScreen();
     auto* como = menu->findChild<QAction*>(QStringLiteral("como"));
     QCOMPARE(como->text(), QStringLiteral("&Cómo ..."));
@@ -273,7 +288,8 @@ void MainMenuTest::accentHelp() {
     QCOMPARE(desktop->beeps, 0);
 }
 
-void MainMenuTest::hoverTexts() {
+void MainMenuTest::hoverTexts()
+{
     alap* menu = menuOnScreen();
     // The offscreen platform sends the pointer to the first window created
     // under it, whatever their stacking: the backdrop must not stand in the way.
@@ -297,7 +313,8 @@ void MainMenuTest::hoverTexts() {
     QVERIFY(!status->text().contains(u'\n'));
 }
 
-void MainMenuTest::cerrarEndsEverything() {
+void MainMenuTest::cerrarEndsEverything()
+{
     alap* menu = menuOnScreen();
     QTest::mouseClick(child<QToolButton>(menu, "AniButton9"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(open("zoa_prn1"), "Command3"), Qt::LeftButton);
@@ -309,7 +326,8 @@ void MainMenuTest::cerrarEndsEverything() {
     QCOMPARE(open("hatter"), nullptr);
 }
 
-void MainMenuTest::closingThroughTheFrame() {
+void MainMenuTest::closingThroughTheFrame()
+{
     // A drill window's close box goes back to the menu, as Salir does.
     alap* menu = menuOnScreen();
     QTest::mouseClick(child<QToolButton>(menu, "AniButton3"), Qt::LeftButton);

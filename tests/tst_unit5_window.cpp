@@ -23,7 +23,8 @@ const QString capitalText = QStringLiteral("¡Atención a las mayúsculas!");
 const QString wrongText = QStringLiteral("No es correcto. Vuelva a probarlo.");
 
 // Types text key by key, the way a keyboard delivers it.
-void type(QWidget* box, const QString& text) {
+void type(QWidget* box, const QString& text)
+{
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(box, &press);
@@ -52,7 +53,8 @@ private slots:
 
 private:
     template <class T>
-    T* control(const char* name) const {
+    T* control(const char* name) const
+    {
         T* found = window->findChild<T*>(QString::fromLatin1(name));
         if (!found)
             qFatal("no control %s", name);
@@ -71,19 +73,22 @@ private:
     QPointer<QWidget> window;
 };
 
-void Unit5WindowTest::init() {
+void Unit5WindowTest::init()
+{
     desktop = new RecordingDesktop;
     WindowRegistry::registerWindow(QStringLiteral("zoa_prn1"), [] { return new zoa_prn1; });
     window = WindowRegistry::show(QStringLiteral("zoa_prn1"));
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
-void Unit5WindowTest::cleanup() {
+void Unit5WindowTest::cleanup()
+{
     delete window;
     delete desktop;
 }
 
-int Unit5WindowTest::itemOnScreen() const {
+int Unit5WindowTest::itemOnScreen() const
+{
     for (int i = 0; i < int(unit5Bank.size()); ++i)
         if (unit5Bank[i].baseSentence == label("Label9")->text() &&
             unit5Bank[i].lead.toString() + u' ' == label("Label6")->text())
@@ -91,7 +96,8 @@ int Unit5WindowTest::itemOnScreen() const {
     return -1;
 }
 
-QList<int> Unit5WindowTest::answerUntilTheEnd() {
+QList<int> Unit5WindowTest::answerUntilTheEnd()
+{
     QList<int> shown;
     while (button("Command1")->isEnabled() == false && shown.size() <= 60) {
         const int item = itemOnScreen();
@@ -104,7 +110,8 @@ QList<int> Unit5WindowTest::answerUntilTheEnd() {
     return shown;
 }
 
-void Unit5WindowTest::layout_data() {
+void Unit5WindowTest::layout_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("placeInTwips");
     QTest::addColumn<QString>("caption");
@@ -132,7 +139,8 @@ void Unit5WindowTest::layout_data() {
     QTest::newRow("Label3") << "Label3" << QRect(120, 5760, 9375, 735) << "";
 }
 
-void Unit5WindowTest::layout() {
+void Unit5WindowTest::layout()
+{
     QFETCH(QString, name);
     QFETCH(QRect, placeInTwips);
     QFETCH(QString, caption);
@@ -152,7 +160,8 @@ void Unit5WindowTest::layout() {
     QCOMPARE(shown, caption);
 }
 
-void Unit5WindowTest::opensReadyForAChoice() {
+void Unit5WindowTest::opensReadyForAChoice()
+{
     QCOMPARE(window->metaObject()->className(), "zoa_prn1");
     QCOMPARE(window->objectName(), QStringLiteral("zoa_prn1"));
     QCOMPARE(window->windowTitle(),
@@ -180,7 +189,8 @@ void Unit5WindowTest::opensReadyForAChoice() {
     QCOMPARE(button("Command1")->nextInFocusChain(), answerBox());
 }
 
-void Unit5WindowTest::wholeRunWithRightWrongAndSmallLetterAnswers() {
+void Unit5WindowTest::wholeRunWithRightWrongAndSmallLetterAnswers()
+{
     // Exercise 4/c: fourteen items, every answer opens its sentence.
     desktop->scriptRandom({0.0, 0.5, 0.99});
     QTest::mouseClick(button("Command8"), Qt::LeftButton);
@@ -244,7 +254,8 @@ void Unit5WindowTest::wholeRunWithRightWrongAndSmallLetterAnswers() {
     QCOMPARE(answerUntilTheEnd().size(), 14);
 }
 
-void Unit5WindowTest::everyExerciseRunsToItsEnd_data() {
+void Unit5WindowTest::everyExerciseRunsToItsEnd_data()
+{
     QTest::addColumn<QString>("exerciseButton");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
@@ -257,7 +268,8 @@ void Unit5WindowTest::everyExerciseRunsToItsEnd_data() {
     QTest::newRow("3+4+7") << "Command11" << 0 << 59;
 }
 
-void Unit5WindowTest::everyExerciseRunsToItsEnd() {
+void Unit5WindowTest::everyExerciseRunsToItsEnd()
+{
     QFETCH(QString, exerciseButton);
     QFETCH(int, first);
     QFETCH(int, last);
@@ -280,7 +292,8 @@ void Unit5WindowTest::everyExerciseRunsToItsEnd() {
     }
 }
 
-void Unit5WindowTest::typingAccentKeysAndEnter() {
+void Unit5WindowTest::typingAccentKeysAndEnter()
+{
     // Item 9 of exercise 3: "los miráis", typed on an English keyboard.
     desktop->scriptRandom({9.5 / 12});
     QTest::mouseClick(button("Command5"), Qt::LeftButton);
@@ -295,7 +308,8 @@ void Unit5WindowTest::typingAccentKeysAndEnter() {
     QCOMPARE(transcript(), QStringLiteral("Vosotros también los miráis. "));
 }
 
-void Unit5WindowTest::switchingMidRunThenAFullRun() {
+void Unit5WindowTest::switchingMidRunThenAFullRun()
+{
     // Answer part of the combined exercise, then switch to exercise 3.
     desktop->scriptRandom({0.0, 0.0, 0.0});
     QTest::mouseClick(button("Command11"), Qt::LeftButton);
@@ -321,7 +335,8 @@ void Unit5WindowTest::switchingMidRunThenAFullRun() {
     QCOMPARE(desktop->events.last(), endTitle + "|" + endText);
 }
 
-void Unit5WindowTest::checkingEdgeCases() {
+void Unit5WindowTest::checkingEdgeCases()
+{
     desktop->scriptRandom({0.0});
     QTest::mouseClick(button("Command8"), Qt::LeftButton);
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
@@ -361,7 +376,8 @@ void Unit5WindowTest::checkingEdgeCases() {
     QCOMPARE(itemOnScreen(), 0);
 }
 
-void Unit5WindowTest::onTopToggle() {
+void Unit5WindowTest::onTopToggle()
+{
     auto* item = window->findChild<QAction*>(QStringLiteral("mnuOntop"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("On&Top"));
@@ -379,7 +395,8 @@ void Unit5WindowTest::onTopToggle() {
     QCOMPARE(window->geometry(), placed);
 }
 
-void Unit5WindowTest::hoverTextsAndHelp() {
+void Unit5WindowTest::hoverTextsAndHelp()
+{
     QLabel* status = label("Label3");
     QTest::mouseMove(button("Command1"), QPoint(5, 5)); // disabled, still explained
     QCOMPARE(status->text(), QStringLiteral("Para comenzar/recomenzar el ejercicio, pulse aquí."));
@@ -418,7 +435,8 @@ void Unit5WindowTest::hoverTextsAndHelp() {
     QVERIFY(help.text.endsWith(QStringLiteral("betûkre (hangsúly stb.) vonatkozó információkat.")));
 }
 
-void Unit5WindowTest::salirClosesTheWindow() {
+void Unit5WindowTest::salirClosesTheWindow()
+{
     QTest::mouseClick(button("Command3"), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QCOMPARE(WindowRegistry::find(QStringLiteral("zoa_prn1")), nullptr);

@@ -18,14 +18,16 @@ constexpr std::array<std::pair<char16_t, char16_t>, 8> accentKeys{{
 
 } // namespace
 
-char16_t accentKeyMap(char16_t typed) {
+char16_t accentKeyMap(char16_t typed)
+{
     for (const auto& [key, letter] : accentKeys)
         if (typed == key)
             return letter;
     return typed;
 }
 
-QString accentKeyMap(const QString& typed) {
+QString accentKeyMap(const QString& typed)
+{
     QString mapped = typed;
     for (QChar& c : mapped)
         c = QChar(accentKeyMap(c.unicode()));

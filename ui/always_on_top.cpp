@@ -5,7 +5,8 @@
 #include <QAction>
 #include <QWidget>
 
-void bindOnTopItem(QWidget* window, QAction* item) {
+void bindOnTopItem(QWidget* window, QAction* item)
+{
     item->setCheckable(true);
     item->setChecked(false);
     QObject::connect(item, &QAction::triggered, window,

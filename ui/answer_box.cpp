@@ -5,9 +5,12 @@
 #include <QKeyEvent>
 
 AnswerBox::AnswerBox(QWidget* parent)
-    : QLineEdit(parent) {}
+    : QLineEdit(parent)
+{
+}
 
-void AnswerBox::keyPressEvent(QKeyEvent* event) {
+void AnswerBox::keyPressEvent(QKeyEvent* event)
+{
     emit keyPressed();
     const QString mapped = accentKeyMap(event->text());
     if (mapped == event->text()) {

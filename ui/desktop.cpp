@@ -6,7 +6,8 @@ namespace {
 Desktop* installed = nullptr;
 }
 
-Desktop& desktop() {
+Desktop& desktop()
+{
     if (!installed) {
         static QtDesktop real;
         return real;
@@ -14,7 +15,8 @@ Desktop& desktop() {
     return *installed;
 }
 
-Desktop* installDesktop(Desktop* replacement) {
+Desktop* installDesktop(Desktop* replacement)
+{
     Desktop* previous = installed;
     installed = replacement;
     return previous;

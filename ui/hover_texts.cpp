@@ -9,23 +9,27 @@ HoverTexts::HoverTexts(QLabel* statusLine, QWidget* background, Text backgroundT
     : QObject(statusLine)
     , statusLine(statusLine)
     , background(background)
-    , backgroundText(std::move(backgroundText)) {
+    , backgroundText(std::move(backgroundText))
+{
     background->setMouseTracking(true);
     background->installEventFilter(this);
 }
 
-void HoverTexts::add(QWidget* control, Text text) {
+void HoverTexts::add(QWidget* control, Text text)
+{
     controls.insert(control, std::move(text));
     control->setMouseTracking(true);
     control->installEventFilter(this);
     connect(control, &QObject::destroyed, this, [this, control] { controls.remove(control); });
 }
 
-void HoverTexts::add(QWidget* control, const QString& fixedText) {
+void HoverTexts::add(QWidget* control, const QString& fixedText)
+{
     add(control, [fixedText]() -> std::optional<QString> { return fixedText; });
 }
 
-bool HoverTexts::eventFilter(QObject* watched, QEvent* event) {
+bool HoverTexts::eventFilter(QObject* watched, QEvent* event)
+{
     if (event->type() != QEvent::MouseMove)
         return false;
     if (watched == background) {
@@ -42,7 +46,8 @@ bool HoverTexts::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void HoverTexts::show(const Text& text) {
+void HoverTexts::show(const Text& text)
+{
     if (const std::optional<QString> shown = text())
         statusLine->setText(*shown);
 }

@@ -6,7 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
-void registerFontSubstitutes() {
+void registerFontSubstitutes()
+{
     const QString sans = QStringLiteral("Liberation Sans");
     const QString serif = QStringLiteral("Liberation Serif");
     QFont::insertSubstitution(QStringLiteral("Arial"), sans);
@@ -15,14 +16,16 @@ void registerFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("MS Serif"), serif);
 }
 
-QFont layoutFont(const QString& family, qreal pointSize, bool bold) {
+QFont layoutFont(const QString& family, qreal pointSize, bool bold)
+{
     QFont font(family);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
 }
 
-void paintBackground(QWidget* widget, const QColor& colour) {
+void paintBackground(QWidget* widget, const QColor& colour)
+{
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
@@ -30,7 +33,8 @@ void paintBackground(QWidget* widget, const QColor& colour) {
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
-                  const LabelLook& look) {
+                  const LabelLook& look)
+{
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
@@ -53,7 +57,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, QRect geometry,
-                        const QString& caption, const QFont& font) {
+                        const QString& caption, const QFont& font)
+{
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
@@ -62,7 +67,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, QRect geometry,
     return button;
 }
 
-void centreOnScreen(QWidget* window) {
+void centreOnScreen(QWidget* window)
+{
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -70,4 +76,10 @@ void centreOnScreen(QWidget* window) {
     const QSize size = window->frameGeometry().size();
     window->move(area.x() + area.width() / 2 - size.width() / 2,
                  area.y() + area.height() / 2 - size.height() / 2);
+}
+
+void setTabOrderOf(const QList<QWidget*>& controls)
+{
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
 }

@@ -12,12 +12,14 @@ class QWidget;
 // Window layouts are drawn in twips; 15 twips make one device-independent pixel.
 constexpr int twipsPerPixel = 15;
 
-constexpr QRect twips(int left, int top, int width, int height) {
+constexpr QRect twips(int left, int top, int width, int height)
+{
     return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,
             height / twipsPerPixel};
 }
 
-constexpr QSize twipsSize(int width, int height) {
+constexpr QSize twipsSize(int width, int height)
+{
     return {width / twipsPerPixel, height / twipsPerPixel};
 }
 
@@ -52,6 +54,9 @@ QPushButton* makeButton(QWidget* parent, const QString& name, QRect geometry,
 
 // Fills a widget's background with one colour.
 void paintBackground(QWidget* widget, const QColor& colour);
+
+// Tab from each control of the list to the next.
+void setTabOrderOf(const QList<QWidget*>& controls);
 
 // Places a top-level window in the middle of its screen.
 void centreOnScreen(QWidget* window);

@@ -6,24 +6,28 @@
 
 PictureBox::PictureBox(const QString& name, QRect geometry, Fit fit, QWidget* parent)
     : QFrame(parent)
-    , fit(fit) {
+    , fit(fit)
+{
     setObjectName(name);
     setGeometry(geometry);
     setProperty("resource", 0);
 }
 
-void PictureBox::setPicture(const Picture& picture, const QString& description) {
+void PictureBox::setPicture(const Picture& picture, const QString& description)
+{
     shown = picture;
     setProperty("resource", picture.resource());
     setAccessibleDescription(picture.isNull() ? QString() : description);
     update();
 }
 
-void PictureBox::clearPicture() {
+void PictureBox::clearPicture()
+{
     setPicture({});
 }
 
-void PictureBox::paintEvent(QPaintEvent* event) {
+void PictureBox::paintEvent(QPaintEvent* event)
+{
     QFrame::paintEvent(event);
     if (shown.isNull())
         return;
@@ -40,7 +44,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     shown.svg()->render(&painter, target);
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QFrame::mouseReleaseEvent(event);

@@ -5,7 +5,8 @@
 
 namespace {
 
-QString numberedPath(int resource) {
+QString numberedPath(int resource)
+{
     if (resource >= 31 && resource <= 46)
         return QStringLiteral(":/persons/%1.svg").arg(resource);
     if (resource >= 2 && resource <= 9)
@@ -15,7 +16,8 @@ QString numberedPath(int resource) {
 
 } // namespace
 
-Picture Picture::named(const QString& path) {
+Picture Picture::named(const QString& path)
+{
     static QHash<QString, Picture> loaded;
     const auto it = loaded.constFind(path);
     if (it != loaded.constEnd())
@@ -30,7 +32,8 @@ Picture Picture::named(const QString& path) {
     return picture;
 }
 
-Picture Picture::numbered(int resource) {
+Picture Picture::numbered(int resource)
+{
     const QString path = numberedPath(resource);
     if (path.isEmpty())
         return {};

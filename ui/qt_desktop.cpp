@@ -8,13 +8,17 @@
 
 QtDesktop::QtDesktop()
     : generator(static_cast<std::uint64_t>(
-          std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
+          std::chrono::high_resolution_clock::now().time_since_epoch().count()))
+{
+}
 
-void QtDesktop::beep() {
+void QtDesktop::beep()
+{
     QApplication::beep();
 }
 
-void QtDesktop::message(QWidget* owner, const QString& title, const QString& text, Icon icon) {
+void QtDesktop::message(QWidget* owner, const QString& title, const QString& text, Icon icon)
+{
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
     if (icon == Icon::Information)
         boxIcon = QMessageBox::Information;
@@ -31,13 +35,15 @@ void QtDesktop::message(QWidget* owner, const QString& title, const QString& tex
     box.exec();
 }
 
-double QtDesktop::random() {
+double QtDesktop::random()
+{
     // 53 random bits scaled by 2^-53: never reaches 1.0, unlike some
     // library conversions that may round up to it.
     return static_cast<double>(generator() >> 11) * 0x1.0p-53;
 }
 
-void QtDesktop::setTopmost(QWidget* window, bool on) {
+void QtDesktop::setTopmost(QWidget* window, bool on)
+{
     Qt::WindowFlags flags = window->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, on);
     if (QWindow* handle = window->windowHandle()) {

@@ -1,23 +1,29 @@
 #include "ui/recording_desktop.h"
 
 RecordingDesktop::RecordingDesktop()
-    : previous(installDesktop(this)) {}
+    : previous(installDesktop(this))
+{
+}
 
-RecordingDesktop::~RecordingDesktop() {
+RecordingDesktop::~RecordingDesktop()
+{
     installDesktop(previous);
 }
 
-void RecordingDesktop::beep() {
+void RecordingDesktop::beep()
+{
     ++beeps;
     events << QStringLiteral("beep");
 }
 
-void RecordingDesktop::message(QWidget*, const QString& title, const QString& text, Icon icon) {
+void RecordingDesktop::message(QWidget*, const QString& title, const QString& text, Icon icon)
+{
     messages.append({title, text, icon});
     events << title + QLatin1Char('|') + text;
 }
 
-double RecordingDesktop::random() {
+double RecordingDesktop::random()
+{
     ++randomDraws;
     if (scripted.empty())
         return 0.0;
@@ -26,7 +32,8 @@ double RecordingDesktop::random() {
     return value;
 }
 
-void RecordingDesktop::setTopmost(QWidget* window, bool on) {
+void RecordingDesktop::setTopmost(QWidget* window, bool on)
+{
     topmost.removeAll(QPointer<QWidget>(window));
     topmost.removeAll(QPointer<QWidget>());
     if (on)
@@ -36,11 +43,13 @@ void RecordingDesktop::setTopmost(QWidget* window, bool on) {
     window->overrideWindowFlags(flags);
 }
 
-void RecordingDesktop::scriptRandom(std::initializer_list<double> values) {
+void RecordingDesktop::scriptRandom(std::initializer_list<double> values)
+{
     scripted.insert(scripted.end(), values.begin(), values.end());
 }
 
-bool RecordingDesktop::isTopmost(const QWidget* window) const {
+bool RecordingDesktop::isTopmost(const QWidget* window) const
+{
     for (const auto& w : topmost)
         if (w == window)
             return true;

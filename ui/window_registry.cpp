@@ -12,31 +12,37 @@ struct Entry {
 };
 
 // A closed window waits for its deferred deletion hidden; it is no longer open.
-QWidget* openWindow(const Entry& entry) {
+QWidget* openWindow(const Entry& entry)
+{
     return entry.open && entry.open->isVisible() ? entry.open.data() : nullptr;
 }
 
-QHash<QString, Entry>& entries() {
+QHash<QString, Entry>& entries()
+{
     static QHash<QString, Entry> table;
     return table;
 }
 
 } // namespace
 
-void WindowRegistry::registerWindow(const QString& name, Factory create) {
+void WindowRegistry::registerWindow(const QString& name, Factory create)
+{
     entries()[name].create = std::move(create);
 }
 
-bool WindowRegistry::isRegistered(const QString& name) {
+bool WindowRegistry::isRegistered(const QString& name)
+{
     return entries().contains(name);
 }
 
-QWidget* WindowRegistry::find(const QString& name) {
+QWidget* WindowRegistry::find(const QString& name)
+{
     const auto it = entries().constFind(name);
     return it == entries().constEnd() ? nullptr : openWindow(*it);
 }
 
-QWidget* WindowRegistry::show(const QString& name) {
+QWidget* WindowRegistry::show(const QString& name)
+{
     const auto it = entries().find(name);
     if (it == entries().end())
         return nullptr;

@@ -24,7 +24,8 @@ QWidget* show(const QString& name);
 QWidget* find(const QString& name);
 
 template <class T>
-T* showAs(const QString& name) {
+T* showAs(const QString& name)
+{
     return static_cast<T*>(show(name));
 }
 

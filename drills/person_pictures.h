@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class PictureBox;
+
+// The person pictures 31 to 46: one stick figure or a pair for each
+// grammatical person, with the person's number above the head.
+//   31 yo        35 él          39 nosotros    43 ellos
+//   32 yo (f)    36 ella        40 nosotras    44 ellas
+//   33 tú        37 usted       41 vosotros    45 ustedes
+//   34 tú (f)    38 usted (f)   42 vosotras    46 ustedes (f)
+constexpr int firstPersonPicture = 31;
+constexpr int lastPersonPicture = 46;
+
+// What the picture shows, for a learner who cannot see it: "2 2 · vosotros".
+QString personDescription(int resource);
+
+// Shows person picture `resource` in the box, or clears the box for 0.
+void showPerson(PictureBox* box, int resource);

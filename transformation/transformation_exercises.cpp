@@ -1,0 +1,50 @@
+#include "transformation/transformation_exercises.h"
+
+#include "drills/exercise_descriptions.h"
+
+namespace {
+
+constexpr QStringView transform = u"Transforme la oración según el modelo:";
+constexpr QStringView answerModel = u"Conteste según el modelo:";
+constexpr QStringView complement = u"El complemento directo o el complemento indirecto.";
+constexpr QStringView complementPerson = u"La persona gramatical(Complemento)";
+
+} // namespace
+
+using namespace ExerciseDescription;
+
+// clang-format off
+const std::array<TransformationExercise, 7> transformationExercises{{
+    {{6495, 0, 975, 495}, u"9/&11",
+     {"Command5", u"9/11.", 0, 14, unit9Exercise11, transform}, unit9Exercise11,
+     true, ModelLead::Cue, u"", 10,
+     u"El verbo auxiliar (estar, ir, tener que, etc.)", u""},
+    {{5520, 0, 975, 495}, u"&5/8",
+     {"Command6", u"5/8.", 15, 25, unit5Exercise8, transform}, unit5Exercise8,
+     false, ModelLead::Cue, u"", 5,
+     complement, u""},
+    {{7470, 0, 975, 495}, u"10/&7",
+     {"Command7", u"10/7.", 26, 34, unit10Exercise7, answerModel}, unit10Exercise7,
+     false, ModelLead::Words, u"(2)", 5,
+     u"", complementPerson},
+    {{8445, 0, 975, 495}, u"10/&8",
+     {"Command8", u"10/8.", 35, 39, unit10Exercise8, answerModel}, unit10Exercise8,
+     false, ModelLead::Cue, u"", 5,
+     complement, u""},
+    {{7470, 480, 975, 495}, u"&10/11",
+     {"Command9", u"10/11.", 40, 47, unit10Exercise11, answerModel}, unit10Exercise11,
+     true, ModelLead::Words, u"(usted)", 5,
+     u"", complementPerson},
+    {{6495, 480, 975, 495}, u"1&0/10",
+     {"Command10", u"10/10.", 48, 56,
+      u"Unidad 10, ejercicio 10: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)",
+      answerModel},
+     u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ... a mí mismo, de mí mismo, etc.)",
+     true, ModelLead::Nothing, u"", 0,
+     u"", u""},
+    {{8445, 480, 975, 495}, u"11/1&2",
+     {"Command11", u"11/12.", 57, 71, unit11Exercise12, answerModel}, unit11Exercise12,
+     true, ModelLead::Words, u"(2)", 1,
+     u"", u"La persona gramatical(Sujeto)"},
+}};
+// clang-format on

@@ -1,0 +1,274 @@
+#include "transformation/zoa_prn2.h"
+
+#include "drills/answer_rules.h"
+#include "drills/help_text.h"
+#include "drills/person_pictures.h"
+#include "transformation/transformation_bank.h"
+#include "transformation/transformation_exercises.h"
+#include "ui/answer_box.h"
+#include "ui/desktop.h"
+#include "ui/hover_texts.h"
+#include "ui/layout.h"
+#include "ui/picture_box.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace AnswerRules;
+
+namespace {
+
+QStringList column(QStringView TransformationItem::*field)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(transformationBank.size()));
+    for (const TransformationItem& item : transformationBank)
+        texts.append((item.*field).toString());
+    return texts;
+}
+
+const QString crlf = QStringLiteral("\r\n");
+
+} // namespace
+
+zoa_prn2::zoa_prn2(QWidget* parent)
+    : DrillWindow(parent)
+{
+    setObjectName(QStringLiteral("zoa_prn2"));
+    setWindowTitle(QStringLiteral(
+        " Vadidurudo rerezererora:   Pronombres personales  ---   Unidades   5  -  11"));
+
+    const QFont commandFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
+    const QFont arial12 = layoutFont(QStringLiteral("Arial"), 12);
+    const QFont times12 = layoutFont(QStringLiteral("Times New Roman"), 12);
+    const QColor windowColour = palette().color(QPalette::Base);
+    const QColor windowText = palette().color(QPalette::Text);
+    const Qt::Alignment centred = Qt::AlignCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const LabelLook onWhite{times12, centred, Palette::black, Palette::white, Border::Single};
+
+    // clang-format off
+    QWidget* w = background;
+    Command1  = makeButton(w, "Command1",  twips(0, 0, 1215, 495),       "&Comenzar", commandFont);
+    Command4  = makeButton(w, "Command4",  twips(1200, 0, 975, 495),     "&Ayuda",    commandFont);
+    Command3  = makeButton(w, "Command3",  twips(2160, 0, 855, 495),     "&Salir",    commandFont);
+    Label4 = makeLabel(w, "Label4", twips(3960, 120, 1500, 375), "Ejercicios:", {arial12, centred});
+    Label1 = makeLabel(w, "Label1", twips(120, 720, 855, 375),   "",            {arial12, right});
+    Label2 = makeLabel(w, "Label2", twips(1080, 720, 5295, 375),
+                       "Transforme la oración según el modelo:", {arial12, left});
+    makeTranscriptBox(twips(240, 1080, 9135, 2775));
+    Image1 = new PictureBox("Image1", twips(2235, 3960, 615, 615), PictureBox::Fit::Centre, w);
+    Label8 = makeLabel(w, "Label8", twips(360, 4200, 1815, 375),  "", onWhite);
+    Label9 = makeLabel(w, "Label9", twips(2880, 4200, 6495, 375), "", onWhite);
+    Label6 = makeLabel(w, "Label6", twips(120, 4680, 1455, 375),  "",
+                       {times12, right, windowText, windowColour, Border::Single});
+    makeAnswerBox(twips(1680, 4680, 6180, 405), Palette::black, QColor(255, 255, 192));
+    Label7 = makeLabel(w, "Label7", twips(7965, 4680, 1410, 375), "",
+                       {times12, left, windowText, windowColour, Border::Single});
+    Command2  = makeButton(w, "Command2",  twips(4080, 5160, 1215, 495), "Si&guiente", commandFont);
+    Command13 = makeButton(w, "Command13", twips(6600, 5160, 1095, 495), "&Modelo",    commandFont);
+    Command12 = makeButton(w, "Command12", twips(7800, 5160, 1095, 495), "So&lución",  commandFont);
+    Label3 = makeLabel(w, "Label3", twips(120, 5760, 9375, 735),  "",
+                       {times12, centred, Palette::white, Palette::darkGrey, Border::Single, true});
+    // clang-format on
+
+    std::vector<ExerciseButton> exerciseButtons = makeExerciseButtons(transformationExercises);
+    Command1->setEnabled(false);
+    Command4->hide();
+    Command2->hide();
+    Command12->hide();
+    Command13->hide();
+    connect(Command12, &QPushButton::clicked, this, &zoa_prn2::showSolution);
+    connect(Command13, &QPushButton::clicked, this, &zoa_prn2::showModel);
+    addOptionsMenu();
+
+    auto button = [w](const char* name) { return w->findChild<QPushButton*>(name); };
+    setTabOrderOf({Command1, Text2, Command2, Command13, Command12, Command3, Command4,
+                   button("Command6"), button("Command5"), button("Command7"), button("Command8"),
+                   button("Command10"), button("Command9"), button("Command11"), Text5});
+
+    loadWindow(twipsSize(9540, 6435), std::move(exerciseButtons));
+    addHoverTexts();
+}
+
+void zoa_prn2::addHoverTexts()
+{
+    hover->add(Command1, QStringLiteral("Para comenzar/recomenzar el ejercicio, pulse aquí."));
+    hover->add(
+        Command2,
+        QStringLiteral("Para comprobar su solución y pasar a la oración siguente pulse aquí."));
+    hover->add(Command3, QStringLiteral("Para terminar el ejercicio, pulse aquí."));
+    hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio"));
+    hover->add(Command12, QStringLiteral("La solución correcta."));
+    hover->add(Command13, QStringLiteral("El modelo que se debe seguir al hacer el ejercicio."));
+    for (const TransformationExercise& row : transformationExercises)
+        hover->add(background->findChild<QPushButton*>(row.exercise.button),
+                   row.buttonHover.toString());
+    const HoverTexts::Text moviText = [this]() -> std::optional<QString> {
+        movi();
+        return std::nullopt;
+    };
+    hover->add(Label1, moviText);
+    hover->add(Label2, moviText);
+    hover->add(Label8, [this]() -> std::optional<QString> {
+        if (const TransformationExercise* row = chosenExercise())
+            return row->cueHover.toString();
+        return std::nullopt;
+    });
+    hover->add(Label9, QStringLiteral("La oración base."));
+    hover->add(Image1, [this]() -> std::optional<QString> {
+        const TransformationExercise* row = chosenExercise();
+        return row ? row->pictureHover.toString() : QString();
+    });
+    hover->add(Text2, QStringLiteral("Éste es el espacio donde debe entrar sus soluciones (el "
+                                     "pronombre personal y el verbo)."));
+}
+
+const TransformationExercise* zoa_prn2::chosenExercise() const
+{
+    const auto exercise = selectedExercise();
+    if (!exercise)
+        return nullptr;
+    for (const TransformationExercise& row : transformationExercises)
+        if (row.exercise.button == exercise->button)
+            return &row;
+    return nullptr;
+}
+
+void zoa_prn2::fillTables()
+{
+    fillBaseSentences();
+    fillAnswers();
+    fillAltAnswers();
+    fillCues();
+}
+
+void zoa_prn2::fillBaseSentences()
+{
+    baseSentence = column(&TransformationItem::baseSentence);
+}
+void zoa_prn2::fillAnswers()
+{
+    answerText = column(&TransformationItem::answer);
+}
+void zoa_prn2::fillAltAnswers()
+{
+    altAnswerText = column(&TransformationItem::altAnswer);
+}
+void zoa_prn2::fillCues()
+{
+    cueText = column(&TransformationItem::cue);
+}
+
+void zoa_prn2::resetExercise()
+{
+    DrillWindow::resetExercise();
+    Command12->hide();
+    Command13->hide();
+    Image1->clearPicture();
+}
+
+void zoa_prn2::clearItemDisplay()
+{
+    Image1->clearPicture();
+    DrillWindow::clearItemDisplay();
+}
+
+void zoa_prn2::onRunStarted()
+{
+    Command12->show();
+    Command13->show();
+    showModel();
+}
+
+void zoa_prn2::showItem()
+{
+    Label9->setText(baseSentence[currentItem]);
+    Text2->setFocus();
+    Label8->setText(cueText[currentItem]);
+}
+
+void zoa_prn2::Ikon()
+{
+    if (!hasItem())
+        return;
+    const int picture = transformationBank[static_cast<std::size_t>(currentItem)].picture;
+    if (picture == clearPicture)
+        Image1->clearPicture();
+    else if (picture != keepPicture)
+        showPerson(Image1, picture);
+}
+
+QString zoa_prn2::runTitle() const
+{
+    return QStringLiteral("Pronombres   ---   Unidades 5 - 10");
+}
+
+QString zoa_prn2::refuseTitle() const
+{
+    return QStringLiteral("Pronombres    ---   Unidades 5 - 10");
+}
+
+void zoa_prn2::checkAnswer()
+{
+    if (!hasItem())
+        return;
+    tidyAnswerBox();
+    setAnswerBoxText(trimBlanks(Text2->text()));
+    // Nothing typed, or a bare opening mark: nothing to correct or judge.
+    if (Text2->text().isEmpty() || Text2->text() == u"¿")
+        return;
+    capitalCheck(Text2->text().startsWith(u'¿') ? 1 : 0);
+    const QString answer = trimBlanks(Text2->text());
+    if (answer == answerText[currentItem] || answer == altAnswerText[currentItem]) {
+        acceptAnswer();
+    } else {
+        refuseAnswer();
+        Text2->setCursorPosition(static_cast<int>(Text2->text().size()));
+    }
+}
+
+void zoa_prn2::appendTranscript()
+{
+    Text5->moveCursor(QTextCursor::End);
+    Text5->insertPlainText(QLatin1Char(' ') + Text2->text());
+}
+
+void zoa_prn2::showSolution()
+{
+    const TransformationExercise* row = chosenExercise();
+    if (!row || !hasItem())
+        return;
+    QString solution = answerText[currentItem];
+    if (row->bothAnswers)
+        solution += QStringLiteral(" / ") + altAnswerText[currentItem];
+    desktop().message(this, QStringLiteral("Solución"), solution, Desktop::Icon::Exclamation);
+    Text2->setFocus();
+}
+
+void zoa_prn2::showModel()
+{
+    const TransformationExercise* row = chosenExercise();
+    if (!row)
+        return;
+    // The model always reads as the bank has it, even once its item is answered.
+    const TransformationItem& model =
+        transformationBank[static_cast<std::size_t>(row->exercise.first)];
+    QString text;
+    if (row->modelLead == ModelLead::Cue)
+        text = model.cue.toString();
+    else if (row->modelLead == ModelLead::Words)
+        text = row->modelWords.toString();
+    text += QString(row->modelGap, u' ') + model.baseSentence.toString() + crlf + crlf +
+            model.answer.toString();
+    if (row->bothAnswers)
+        text += QStringLiteral(" / ") + model.altAnswer.toString();
+    desktop().message(this, QStringLiteral("Modelo"), text, Desktop::Icon::Information);
+}
+
+QString zoa_prn2::helpText() const
+{
+    return drillHelpText(QStringLiteral("amarilla"), QStringLiteral("sárga"));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "drills/drill_window.h"
+
+class PictureBox;
+struct TransformationExercise;
+
+// The transformation drill window: seven exercises of units 5 to 11 in which
+// the learner turns a base sentence into another; an item may accept two
+// answers, and the window shows a cue, a person picture, the model of the
+// exercise and the solution of the item.
+class zoa_prn2 : public DrillWindow {
+    Q_OBJECT
+public:
+    explicit zoa_prn2(QWidget* parent = nullptr);
+
+    // Shows the person picture of the item on screen.
+    void Ikon();
+
+protected:
+    void fillTables() override;
+    void fillBaseSentences() override;
+    void showItem() override;
+    void checkAnswer() override;
+    void appendTranscript() override;
+    QString runTitle() const override;
+    QString refuseTitle() const override;
+    QString helpText() const override;
+    void resetExercise() override;
+    void clearItemDisplay() override;
+    void onRunStarted() override;
+    void afterItemShown() override { Ikon(); }
+
+    void showSolution();
+    void showModel();
+
+    void fillAnswers();
+    void fillAltAnswers();
+    void fillCues();
+
+    QStringList answerText;
+    QStringList altAnswerText;
+    QStringList cueText;
+
+private:
+    const TransformationExercise* chosenExercise() const;
+    void addHoverTexts();
+
+    QPushButton* Command12 = nullptr;
+    QPushButton* Command13 = nullptr;
+    PictureBox* Image1 = nullptr;
+};
