@@ -4,6 +4,7 @@
 #include "app/hatter.h"
 #include "app/sobre.h"
 #include "drills/zoa_prn1.h"
+#include "drills/zoa_prn4.h"
 #include "transformation/zoa_prn2.h"
 #include "ui/layout.h"
 #include "ui/window_registry.h"
@@ -19,6 +20,7 @@ void registerWindows()
     WindowRegistry::registerWindow(QStringLiteral("hatter"), [] { return new hatter; });
     WindowRegistry::registerWindow(QStringLiteral("zoa_prn1"), [] { return new zoa_prn1; });
     WindowRegistry::registerWindow(QStringLiteral("zoa_prn2"), [] { return new zoa_prn2; });
+    WindowRegistry::registerWindow(QStringLiteral("zoa_prn4"), [] { return new zoa_prn4; });
 }
 
 void startProgram()

@@ -11,7 +11,7 @@ using namespace AnswerRules;
 
 namespace {
 
-QStringList column(std::span<const GapItem> bank, QStringView GapItem::*field)
+QStringList column(const std::vector<GapItem>& bank, QStringView GapItem::*field)
 {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(bank.size()));
@@ -22,9 +22,9 @@ QStringList column(std::span<const GapItem> bank, QStringView GapItem::*field)
 
 } // namespace
 
-GapDrillWindow::GapDrillWindow(std::span<const GapItem> bank, QWidget* parent)
+GapDrillWindow::GapDrillWindow(std::vector<GapItem> bank, QWidget* parent)
     : DrillWindow(parent)
-    , bank(bank)
+    , bank(std::move(bank))
 {
 }
 

@@ -2,7 +2,7 @@
 
 #include "drills/drill_window.h"
 
-#include <span>
+#include <vector>
 
 // A drill window whose items are sentences with a gap: the learner types what
 // stands between the lead and the tail, and the answer is judged letter for
@@ -11,7 +11,7 @@
 class GapDrillWindow : public DrillWindow {
     Q_OBJECT
 protected:
-    explicit GapDrillWindow(std::span<const GapItem> bank, QWidget* parent = nullptr);
+    explicit GapDrillWindow(std::vector<GapItem> bank, QWidget* parent = nullptr);
 
     void fillTables() override;
     void fillBaseSentences() override;
@@ -32,5 +32,5 @@ protected:
     QStringList personHint;
 
 private:
-    std::span<const GapItem> bank;
+    std::vector<GapItem> bank;
 };

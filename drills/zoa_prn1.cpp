@@ -15,7 +15,7 @@
 #include <QPushButton>
 
 zoa_prn1::zoa_prn1(QWidget* parent)
-    : GapDrillWindow(unit5Bank, parent)
+    : GapDrillWindow({unit5Bank.begin(), unit5Bank.end()}, parent)
 {
     setObjectName(QStringLiteral("zoa_prn1"));
     setWindowTitle(QStringLiteral(
@@ -30,6 +30,8 @@ zoa_prn1::zoa_prn1(QWidget* parent)
     const Qt::Alignment centred = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const LabelLook instructionLook{arial12, left, Palette::black, Palette::lightGrey, Border::None,
+                                    false,   true};
 
     // clang-format off
     QWidget* w = background;
@@ -39,7 +41,7 @@ zoa_prn1::zoa_prn1(QWidget* parent)
     Label4 = makeLabel(w, "Label4", twips(3600, 120, 1575, 375), "Ejercicios:", {arial12, centred});
     Label1 = makeLabel(w, "Label1", twips(120, 600, 855, 375),   "",            {arial12, right});
     Label2 = makeLabel(w, "Label2", twips(1080, 600, 6975, 375),
-                       "Complete con  el pronombre y la forma adecuada del verbo:", {arial12, left});
+                       "Complete con  el pronombre y la forma adecuada del verbo:", instructionLook);
     Label8 = makeLabel(w, "Label8", twips(1440, 4200, 495, 495),  "",
                        {times13, centred, Palette::black, Palette::white, Border::Single});
     Label9 = makeLabel(w, "Label9", twips(2160, 4320, 5175, 375), "",

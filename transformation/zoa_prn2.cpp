@@ -47,6 +47,8 @@ zoa_prn2::zoa_prn2(QWidget* parent)
     const Qt::Alignment centred = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const LabelLook instructionLook{arial12, left, Palette::black, Palette::lightGrey, Border::None,
+                                    false,   true};
     const LabelLook onWhite{times12, centred, Palette::black, Palette::white, Border::Single};
 
     // clang-format off
@@ -57,7 +59,7 @@ zoa_prn2::zoa_prn2(QWidget* parent)
     Label4 = makeLabel(w, "Label4", twips(3960, 120, 1500, 375), "Ejercicios:", {arial12, centred});
     Label1 = makeLabel(w, "Label1", twips(120, 720, 855, 375),   "",            {arial12, right});
     Label2 = makeLabel(w, "Label2", twips(1080, 720, 5295, 375),
-                       "Transforme la oración según el modelo:", {arial12, left});
+                       "Transforme la oración según el modelo:", instructionLook);
     makeTranscriptBox(twips(240, 1080, 9135, 2775));
     Image1 = new PictureBox("Image1", twips(2235, 3960, 615, 615), PictureBox::Fit::Centre, w);
     Label8 = makeLabel(w, "Label8", twips(360, 4200, 1815, 375),  "", onWhite);

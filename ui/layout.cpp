@@ -1,5 +1,7 @@
 #include "ui/layout.h"
 
+#include "ui/fitting_label.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +37,8 @@ void paintBackground(QWidget* widget, const QColor& colour)
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
                   const LabelLook& look)
 {
-    auto* label = new QLabel(caption, parent);
+    QLabel* label =
+        look.shrinkToFit ? new FittingLabel(caption, parent) : new QLabel(caption, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(look.font);

@@ -45,6 +45,7 @@ struct LabelLook {
     QColor back = Palette::lightGrey;
     Border border = Border::None;
     bool wrap = false;
+    bool shrinkToFit = false; // a long caption is drawn smaller rather than cut
 };
 
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption,

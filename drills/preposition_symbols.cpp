@@ -1,0 +1,40 @@
+#include "drills/preposition_symbols.h"
+
+#include "ui/picture_box.h"
+
+namespace {
+
+struct SymbolPicture {
+    Symbol symbol;
+    const char* file;
+    const char* preposition;
+};
+
+// clang-format off
+constexpr SymbolPicture symbolPictures[] = {
+    {Symbol::InFront, "delante", "delante de"},
+    {Symbol::Behind,  "detras",  "detrás de"},
+    {Symbol::Beside,  "junto",   "junto a"},
+    {Symbol::Between, "entre",   "entre"},
+    {Symbol::Near,    "cerca",   "cerca de"},
+    {Symbol::Far,     "lejos",   "lejos de"},
+};
+// clang-format on
+
+} // namespace
+
+void showSymbol(PictureBox* box, Symbol symbol)
+{
+    if (symbol == Symbol::Keep)
+        return;
+    for (const SymbolPicture& row : symbolPictures) {
+        if (row.symbol == symbol) {
+            box->setPicture(
+                Picture::named(
+                    QStringLiteral(":/prepositions/%1.svg").arg(QLatin1String(row.file))),
+                QString::fromUtf8(row.preposition));
+            return;
+        }
+    }
+    box->clearPicture();
+}

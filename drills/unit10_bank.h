@@ -1,0 +1,21 @@
+#pragma once
+
+#include "drills/gap_item.h"
+#include "drills/preposition_symbols.h"
+
+#include <array>
+#include <vector>
+
+// One item of the Unit 10 preposition drills. In 10/5 the base sentence is
+// the preposition to use; in 10/6 it is "." for every item, only the mark
+// that the item is still to be answered, and the symbol shows the relation.
+struct Unit10Item {
+    GapItem text;
+    int person; // person picture, 0 for none
+    Symbol symbol;
+};
+
+// The 29 items in item order: 0-15 exercise 10/5, 16-28 exercise 10/6.
+extern const std::array<Unit10Item, 29> unit10Bank;
+
+std::vector<GapItem> unit10GapItems();

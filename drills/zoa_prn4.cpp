@@ -1,0 +1,168 @@
+#include "drills/zoa_prn4.h"
+
+#include "drills/exercise_descriptions.h"
+#include "drills/help_text.h"
+#include "drills/person_pictures.h"
+#include "drills/unit10_bank.h"
+#include "ui/answer_box.h"
+#include "ui/hover_texts.h"
+#include "ui/layout.h"
+#include "ui/picture_box.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <array>
+
+namespace {
+
+struct Unit10Exercise {
+    QRect geometry; // in twips
+    QStringView caption;
+    DrillExercise exercise;
+};
+
+// clang-format off
+const std::array<Unit10Exercise, 2> unit10Exercises{{
+    {{6480, 0, 855, 495}, u"10/&5", {"Command5", u"10/5.", 0, 15, ExerciseDescription::unit10Exercise5}},
+    {{7320, 0, 855, 495}, u"10/&6", {"Command6", u"10/6.", 16, 28, ExerciseDescription::unit10Exercise6}},
+}};
+// clang-format on
+
+} // namespace
+
+zoa_prn4::zoa_prn4(QWidget* parent)
+    : GapDrillWindow(unit10GapItems(), parent)
+{
+    setObjectName(QStringLiteral("zoa_prn4"));
+    setWindowTitle(QStringLiteral(
+        "        Vadidurudo rerezererora:   Pronombres personales  ---   Unidad 10"));
+
+    const QFont commandFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
+    const QFont arial12 = layoutFont(QStringLiteral("Arial"), 12);
+    const QFont times12 = layoutFont(QStringLiteral("Times New Roman"), 12);
+    const QFont times14 = layoutFont(QStringLiteral("Times New Roman"), 14.25);
+    const QColor windowColour = palette().color(QPalette::Base);
+    const QColor windowText = palette().color(QPalette::Text);
+    const Qt::Alignment centred = Qt::AlignCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const LabelLook instructionLook{arial12, left, Palette::black, Palette::lightGrey, Border::None,
+                                    false,   true};
+
+    // clang-format off
+    QWidget* w = background;
+    Command1 = makeButton(w, "Command1", twips(0, 0, 1215, 495),    "&Comenzar", commandFont);
+    Command4 = makeButton(w, "Command4", twips(1200, 0, 975, 495),  "&Ayuda",    commandFont);
+    Command3 = makeButton(w, "Command3", twips(2160, 0, 855, 495),  "&Salir",    commandFont);
+    Label4 = makeLabel(w, "Label4", twips(4920, 120, 1575, 375), "Ejercicios:", {arial12, centred});
+    Label1 = makeLabel(w, "Label1", twips(120, 720, 735, 375),   "",            {arial12, right});
+    Label2 = makeLabel(w, "Label2", twips(960, 720, 5655, 375),
+                       "Complete con  la preposición y el pronombre:", instructionLook);
+    makeTranscriptBox(twips(240, 1080, 9135, 2775));
+    Image2 = new PictureBox("Image2", twips(4320, 3960, 975, 615), PictureBox::Fit::Centre, w);
+    Image1 = new PictureBox("Image1", twips(5295, 3960, 735, 615), PictureBox::Fit::Centre, w);
+    Label9 = makeLabel(w, "Label9", twips(2160, 4200, 2055, 375), "",
+                       {times12, centred, Palette::black, Palette::white, Border::Single});
+    Label8 = makeLabel(w, "Label8", twips(6120, 4200, 1455, 375), "",
+                       {times14, centred, Palette::black, Palette::white, Border::Single});
+    Label6 = makeLabel(w, "Label6", twips(120, 4680, 3855, 375),  "",
+                       {times12, right, windowText, windowColour, Border::Single});
+    makeAnswerBox(twips(3960, 4680, 2415, 405), Palette::black, QColor(255, 224, 192));
+    Label7 = makeLabel(w, "Label7", twips(6360, 4680, 3015, 375), "",
+                       {times12, left, windowText, windowColour, Border::Single});
+    Command2 = makeButton(w, "Command2", twips(4080, 5160, 1215, 495), "Si&guiente", commandFont);
+    Label3 = makeLabel(w, "Label3", twips(120, 5760, 9375, 735),  "",
+                       {times12, centred, Palette::white, Palette::darkGrey, Border::Single, true});
+    // clang-format on
+
+    std::vector<ExerciseButton> exerciseButtons = makeExerciseButtons(unit10Exercises);
+    Command1->setEnabled(false);
+    Command4->hide();
+    Command2->hide();
+    addOptionsMenu();
+
+    auto button = [w](const char* name) { return w->findChild<QPushButton*>(name); };
+    setTabOrderOf({Command1, Text2, Command2, Command3, Command4, button("Command5"),
+                   button("Command6"), Text5});
+
+    loadWindow(twipsSize(9540, 6435), std::move(exerciseButtons));
+    addHoverTexts();
+}
+
+bool zoa_prn4::isChosen(const char* exerciseButton) const
+{
+    const auto exercise = selectedExercise();
+    return exercise && qstrcmp(exercise->button, exerciseButton) == 0;
+}
+
+void zoa_prn4::addHoverTexts()
+{
+    using Text = std::optional<QString>;
+    hover->add(Command1, QStringLiteral("Para comenzar/recomenzar el ejercicio, pulse aquí."));
+    hover->add(
+        Command2,
+        QStringLiteral("Para comprobar su solución y pasar a la oración siguente pulse aquí."));
+    hover->add(Command3, QStringLiteral("Para terminar el ejercicio, pulse aquí."));
+    hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio"));
+    for (const Unit10Exercise& row : unit10Exercises)
+        hover->add(background->findChild<QPushButton*>(row.exercise.button),
+                   row.exercise.description.toString());
+    const HoverTexts::Text moviText = [this]() -> Text {
+        movi();
+        return std::nullopt;
+    };
+    hover->add(Label1, moviText);
+    hover->add(Label2, moviText);
+    hover->add(Label8, [this]() -> Text {
+        if (isChosen("Command5"))
+            return QStringLiteral("(La persona del complemento)");
+        return std::nullopt;
+    });
+    hover->add(Label9, [this]() -> Text {
+        return isChosen("Command5") ? QStringLiteral("La preposición") : QString();
+    });
+    hover->add(Image1, QStringLiteral("La persona del complemento"));
+    hover->add(Image2, [this]() -> Text {
+        return isChosen("Command6") ? QStringLiteral("El símbolo de la preposición") : QString();
+    });
+    hover->add(Text2, QStringLiteral("Éste es el espacio donde debe entrar sus soluciones (la "
+                                     "preposición y el pronombre personal)."));
+}
+
+void zoa_prn4::resetExercise()
+{
+    GapDrillWindow::resetExercise();
+    Label9->show();
+    Image2->clearPicture();
+}
+
+void zoa_prn4::beforeFirstDraw(const DrillExercise& exercise)
+{
+    // In 10/6 the base sentence is only the answered mark: nothing to show.
+    if (qstrcmp(exercise.button, "Command6") == 0)
+        Label9->hide();
+}
+
+void zoa_prn4::afterItemShown()
+{
+    Ikon();
+    Ikon2();
+}
+
+void zoa_prn4::Ikon()
+{
+    if (hasItem())
+        showPerson(Image1, unit10Bank[static_cast<std::size_t>(currentItem)].person);
+}
+
+void zoa_prn4::Ikon2()
+{
+    if (hasItem())
+        showSymbol(Image2, unit10Bank[static_cast<std::size_t>(currentItem)].symbol);
+}
+
+QString zoa_prn4::helpText() const
+{
+    return drillHelpText(QStringLiteral("amarilla"), QStringLiteral("sárga"));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "drills/gap_drill_window.h"
+
+class PictureBox;
+
+// The Unit 10 drill window: stressed pronouns after prepositions. A person
+// picture tells which pronoun is wanted; in 10/5 a cue gives the preposition,
+// in 10/6 a symbol shows the spatial relation.
+class zoa_prn4 : public GapDrillWindow {
+    Q_OBJECT
+public:
+    explicit zoa_prn4(QWidget* parent = nullptr);
+
+    // Shows the person picture of the item on screen.
+    void Ikon();
+    // Shows the preposition symbol of a 10/6 item.
+    void Ikon2();
+
+protected:
+    QString helpText() const override;
+    void resetExercise() override;
+    void beforeFirstDraw(const DrillExercise& exercise) override;
+    void afterItemShown() override;
+
+private:
+    void addHoverTexts();
+    bool isChosen(const char* exerciseButton) const;
+
+    PictureBox* Image1 = nullptr;
+    PictureBox* Image2 = nullptr;
+};
