@@ -3,6 +3,7 @@
 #include "app/alap.h"
 #include "app/hatter.h"
 #include "app/sobre.h"
+#include "construction/zoa_prn3.h"
 #include "drills/zoa_prn1.h"
 #include "drills/zoa_prn4.h"
 #include "transformation/zoa_prn2.h"
@@ -20,6 +21,7 @@ void registerWindows()
     WindowRegistry::registerWindow(QStringLiteral("hatter"), [] { return new hatter; });
     WindowRegistry::registerWindow(QStringLiteral("zoa_prn1"), [] { return new zoa_prn1; });
     WindowRegistry::registerWindow(QStringLiteral("zoa_prn2"), [] { return new zoa_prn2; });
+    WindowRegistry::registerWindow(QStringLiteral("zoa_prn3"), [] { return new zoa_prn3; });
     WindowRegistry::registerWindow(QStringLiteral("zoa_prn4"), [] { return new zoa_prn4; });
 }
 

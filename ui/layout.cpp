@@ -30,6 +30,11 @@ void paintBackground(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
+    // Disabled captions stay readable on the grey of the windows.
+    const QColor disabledText(128, 128, 128);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Text, disabledText);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

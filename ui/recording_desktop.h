@@ -27,6 +27,7 @@ public:
     void setTopmost(QWidget* window, bool on) override;
 
     void scriptRandom(std::initializer_list<double> values);
+    void clearRandomScript() { scripted.clear(); }
     bool isTopmost(const QWidget* window) const;
 
     // The beeps and messages in the order they happened: "beep" or "title|text".

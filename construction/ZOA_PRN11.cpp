@@ -1,0 +1,130 @@
+#include "construction/ZOA_PRN11.h"
+
+namespace ZOA_PRN11 {
+
+SentenceSets tables;
+
+namespace {
+
+using SetWords = std::array<QStringView, sentenceSetCount>;
+
+void fill(SetTexts& table, const SetWords& words)
+{
+    for (int set = 0; set < sentenceSetCount; ++set)
+        table[set] = words[set].toString();
+}
+
+// clang-format off
+const SetWords subjectNounsWords{u"el jefe", u"el bibliotecario", u"Pablo", u"el camarero", u"el cartero", u"la maestra", u"Carmen", u"los camareros"};
+const SetWords indirectObjectsWords{u"a la secretaria", u"a los lectores", u"a las chicas", u"al médico", u"a Ana", u"a los niños", u"a Juan", u"a los clientes"};
+const SetWords definiteObjectsWords{u"las flores", u"los libros", u"las cartas", u"el coche", u"el paquete", u"las matemáticas", u"la carta", u"el vino"};
+const SetWords indefiniteObjectsWords{u"unas flores", u"unos libros", u"unas cartas", u"el coche", u"un paquete", u"las matemáticas", u"una carta", u"vino"};
+const SetWords verbFirstWords{u"doy", u"presto", u"mando", u"vendo", u"traigo", u"explico", u"escribo", u"servimos"};
+const SetWords verbSecondWords{u"das", u"prestas", u"mandas", u"vendes", u"traes", u"explicas", u"escribes", u"servís"};
+const SetWords verbThirdWords{u"da", u"presta", u"manda", u"vende", u"trae", u"explica", u"escribe", u"sirven"};
+const SetWords verbInfinitivesWords{u"dar", u"prestar", u"mandar", u"vender", u"traer", u"explicar", u"escribir", u"servir"};
+const SetWords cliticLoWords{u"las", u"los", u"las", u"lo", u"lo", u"las", u"la", u"lo"};
+const SetWords cliticLeWords{u"le ", u"les ", u"les ", u"le ", u"le ", u"les ", u"le ", u"les "};
+const SetWords cliticTeWords{u"te ", u"os ", u"os ", u"te ", u"te ", u"os ", u"te ", u"os "};
+const SetWords cliticMeWords{u"me ", u"nos ", u"nos ", u"me ", u"me ", u"nos ", u"me ", u"nos "};
+const SetWords stressedFirstWords{u"a mí", u"a nosotros", u"a nosotros", u"a mí", u"a mí", u"a nosotros", u"a mí", u"a nosotros"};
+const SetWords stressedSecondWords{u"a ti", u"a vosotros", u"a vosotras", u"a ti", u"a ti", u"a vosotros", u"a ti", u"a vosotros"};
+const SetWords stressedUstedWords{u"a usted", u"a ustedes", u"a ustedes", u"a usted", u"a usted", u"a ustedes", u"a usted", u"a ustedes"};
+const SetWords rowWordsWords{u"dar, jefe, secretaria, flor", u"prestar, bibliotecario, lector, libro", u"mandar, Pablo, chica, carta", u"vender, camarero, médico, coche", u"traer, cartero, Ana, paquete", u"explicar, maestra, niño, matemáticas", u"escribir, Carmen, Juan, carta", u"servir, camarero, cliente, vino"};
+// clang-format on
+
+} // namespace
+
+void fillSubjectNouns()
+{
+    fill(tables.subjectNouns, subjectNounsWords);
+}
+void fillIndirectObjects()
+{
+    fill(tables.indirectObjects, indirectObjectsWords);
+}
+void fillDefiniteObjects()
+{
+    fill(tables.definiteObjects, definiteObjectsWords);
+}
+void fillIndefiniteObjects()
+{
+    fill(tables.indefiniteObjects, indefiniteObjectsWords);
+}
+void fillVerbFirst()
+{
+    fill(tables.verbFirst, verbFirstWords);
+}
+void fillVerbSecond()
+{
+    fill(tables.verbSecond, verbSecondWords);
+}
+void fillVerbThird()
+{
+    fill(tables.verbThird, verbThirdWords);
+}
+void fillVerbInfinitives()
+{
+    fill(tables.verbInfinitives, verbInfinitivesWords);
+}
+void fillCliticLo()
+{
+    fill(tables.cliticLo, cliticLoWords);
+}
+void fillCliticLe()
+{
+    fill(tables.cliticLe, cliticLeWords);
+}
+void fillCliticTe()
+{
+    fill(tables.cliticTe, cliticTeWords);
+}
+void fillCliticMe()
+{
+    fill(tables.cliticMe, cliticMeWords);
+}
+void fillStressedFirst()
+{
+    fill(tables.stressedFirst, stressedFirstWords);
+}
+void fillStressedSecond()
+{
+    fill(tables.stressedSecond, stressedSecondWords);
+}
+void fillStressedUsted()
+{
+    fill(tables.stressedUsted, stressedUstedWords);
+}
+void fillRowWords()
+{
+    fill(tables.rowWords, rowWordsWords);
+}
+
+void fillRowPictures()
+{
+    for (int set = 0; set < sentenceSetCount; ++set)
+        tables.rowPictures[set] = set + 2;
+}
+
+void fillAll()
+{
+    fillSubjectNouns();
+    fillVerbFirst();
+    fillVerbSecond();
+    fillVerbThird();
+    fillRowPictures();
+    fillIndefiniteObjects();
+    fillDefiniteObjects();
+    fillIndirectObjects();
+    fillVerbInfinitives();
+    fillCliticMe();
+    fillStressedFirst();
+    fillCliticTe();
+    fillStressedSecond();
+    fillCliticLe();
+    fillCliticLo();
+    fillRowWords();
+    fillStressedUsted();
+}
+
+} // namespace ZOA_PRN11

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The word forms of the eight sentence sets of the sentence-construction
+// exercise. Every form the grammar engine may need is stored ready-made, so
+// the engine only chooses entries and joins them; entry i of every table
+// belongs to set i. The clitics le/te/me end in a blank, so that clitic and
+// verb are simply joined.
+
+constexpr int sentenceSetCount = 8;
+
+using SetTexts = std::array<QString, sentenceSetCount>;
+
+struct SentenceSets {
+    SetTexts subjectNouns;      // subject noun phrase (third person)
+    SetTexts indirectObjects;   // indirect object noun phrase, with "a"/"al"
+    SetTexts definiteObjects;   // direct object with definite article
+    SetTexts indefiniteObjects; // direct object with indefinite article (or bare)
+    SetTexts verbFirst;         // verb, first person (yo; nosotros in set 7)
+    SetTexts verbSecond;        // verb, second person (tú; vosotros in set 7)
+    SetTexts verbThird;         // verb, third person and usted (ellos/ustedes in set 7)
+    SetTexts verbInfinitives;   // infinitive
+    SetTexts cliticLo;          // direct-object clitic replacing the direct object
+    SetTexts cliticLe;          // indirect-object clitic, third person and usted
+    SetTexts cliticTe;          // indirect-object clitic, second person
+    SetTexts cliticMe;          // indirect-object clitic, first person
+    SetTexts stressedFirst;     // stressed indirect object, first person
+    SetTexts stressedSecond;    // stressed indirect object, second person
+    SetTexts stressedUsted;     // stressed indirect object, usted/ustedes
+    SetTexts rowWords;          // the words of the set as shown to the learner
+    // The picture of each set (2 to 9); 0 once the set has been asked in a run.
+    std::array<int, sentenceSetCount> rowPictures{};
+
+    bool isAsked(int set) const { return rowPictures[set] == 0; }
+};
+
+namespace ZOA_PRN11 {
+
+// The program-wide tables, filled when the sentence-construction window loads.
+extern SentenceSets tables;
+
+void fillSubjectNouns();
+void fillIndirectObjects();
+void fillDefiniteObjects();
+void fillIndefiniteObjects();
+void fillVerbFirst();
+void fillVerbSecond();
+void fillVerbThird();
+void fillVerbInfinitives();
+void fillCliticLo();
+void fillCliticLe();
+void fillCliticTe();
+void fillCliticMe();
+void fillStressedFirst();
+void fillStressedSecond();
+void fillStressedUsted();
+void fillRowWords();
+void fillRowPictures();
+
+// All seventeen, in the order the window loads them.
+void fillAll();
+
+} // namespace ZOA_PRN11

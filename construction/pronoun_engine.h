@@ -1,0 +1,50 @@
+#pragma once
+
+#include "construction/ZOA_PRN11.h"
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+// The persons a learner chooses for the subject and the indirect object.
+enum class Person {
+    First,  // 1/11
+    Second, // 2/22
+    Third,  // 3/33: the noun of the set
+    Usted,  // Ud./Uds.
+};
+
+enum class Activity { MakeSentences, Ask, Answer };
+enum class QuestionType { General, PartialI, PartialII };
+
+// Everything the engine reads for one call.
+struct EngineInput {
+    int pattern = 0; // 1..19; see the window for how the choices map to it
+    int set = 0;     // 0..7
+    Person indirectObject = Person::Third;
+    Activity activity = Activity::MakeSentences;
+    Person subject = Person::Third;
+    QuestionType questionType = QuestionType::General;
+    QString questionWord;  // kept from the first call of the item
+    bool firstCall = true; // the first call for the item draws the question word
+    double random = 0.0;   // uniform in [0, 1), for that draw
+};
+
+// Everything the engine writes; a field left empty is not written.
+struct EngineResult {
+    bool impossible = false;
+    std::optional<QString> modelAnswer;
+    std::optional<QString> altAnswer;
+    std::optional<QString> altAnswer2;
+    std::optional<QString> questionWord;
+    std::optional<QColor> questionColour;
+    std::optional<QString> verbThirdOfSet7;
+    QString ustedPronoun;
+    QString yoPronoun;
+};
+
+// Builds the sentences that one item of the sentence-construction exercise
+// accepts, by choosing entries of the sentence sets and joining them; or says
+// that the chosen persons make no sense together. The first letter is left
+// small and no "¿" is added: the window does both.
+EngineResult buildSentences(const EngineInput& input, const SentenceSets& words);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "construction/pronoun_engine.h"
+
+#include <optional>
+
+// The sentence pattern of an item, from the learner's choices. Answering asks
+// a question first: its pattern is `question`, and `pattern` is the answer's.
+struct ItemPatterns {
+    std::optional<int> question;
+    int pattern;
+};
+
+// No pattern for a combination the options cannot select (asking with a
+// first-person subject, answering with a second-person or usted subject).
+std::optional<ItemPatterns> patternsFor(Activity activity, QuestionType type, Person subject);

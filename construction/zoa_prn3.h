@@ -1,0 +1,133 @@
+#pragma once
+
+#include "construction/pronoun_engine.h"
+
+#include <QMainWindow>
+
+class AnswerBox;
+class HoverTexts;
+class PictureBox;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+// The sentence-construction window: the learner chooses an activity (make a
+// sentence, ask, answer), a question type and the persons of subject and
+// indirect object; each item is the picture of one of the eight sentence
+// sets, and the grammar engine builds the sentences it accepts.
+class zoa_prn3 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit zoa_prn3(QWidget* parent = nullptr);
+
+    // Says that the chosen persons make no sense together and goes idle.
+    void logica();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void layOutControls();
+    void wireControls();
+    void addHoverTexts();
+
+    void resetWindow();
+    void chooseActivity(QRadioButton* option);
+    void chooseSubject(QRadioButton* option);
+    void chooseIndirectObject(QRadioButton* option);
+    // False when the item could not be built.
+    bool startItem();
+    void pickFirstSet();
+    void pickNextSet();
+    void endRun();
+    void checkAnswer();
+    void showSolution();
+    void showModel();
+    void showWords();
+    void showHelp();
+    void toggleOnTop();
+    void pressDefaultButton();
+
+    // One call of the grammar engine, its result applied to the window.
+    void runEngine(int pattern, bool firstCall);
+    void showSet(int set);
+    void prepareSolutionLines();
+    QString asShown(const QString& sentence, bool openQuestion) const;
+
+    Activity activity() const;
+    QuestionType questionType() const;
+    Person subject() const;
+    Person indirectObject() const;
+    bool exerciseChosen() const;
+
+    // Window variables.
+    int currentRow = 0;
+    int patternCode = 0;
+    int shownCount = 0;
+    QString questionText;
+    QString modelAnswer;
+    QString altAnswer;
+    QString altAnswer2;
+    QString questionWord;
+    QString ustedPronoun;
+    QString yoPronoun;
+    int impossibleFlag = 0;
+
+    QWidget* background = nullptr;
+    QGroupBox* Frame3D1 = nullptr;
+    QRadioButton* Option3D1 = nullptr;
+    QRadioButton* Option3D2 = nullptr;
+    QRadioButton* Option3D3 = nullptr;
+    QGroupBox* Frame3D2 = nullptr;
+    QRadioButton* Option3D4 = nullptr;
+    QRadioButton* Option3D5 = nullptr;
+    QRadioButton* Option3D10 = nullptr;
+    QGroupBox* Frame3D3 = nullptr;
+    QRadioButton* Option3D6 = nullptr;
+    QRadioButton* Option3D7 = nullptr;
+    QRadioButton* Option3D8 = nullptr;
+    QRadioButton* Option3D9 = nullptr;
+    QLabel* Label9 = nullptr;
+    QGroupBox* SSFrame1 = nullptr;
+    QRadioButton* D1 = nullptr;
+    QRadioButton* D2 = nullptr;
+    QRadioButton* D3 = nullptr;
+    QRadioButton* D4 = nullptr;
+    QLabel* Label13 = nullptr;
+    QFrame* Picture1 = nullptr;
+    PictureBox* Image1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label11 = nullptr;
+    QGroupBox* Frame3D5 = nullptr;
+    QLabel* Label7 = nullptr;
+    QGroupBox* Frame3D4 = nullptr;
+    AnswerBox* Text2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command16 = nullptr;
+    QPushButton* Command15 = nullptr;
+    QPushButton* Command9 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QLabel* Label8 = nullptr;
+    QMenu* mnuOpciones = nullptr;
+    QAction* mnuOntop = nullptr;
+    HoverTexts* hover = nullptr;
+};

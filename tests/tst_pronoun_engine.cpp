@@ -1,0 +1,275 @@
+#include "construction/ZOA_PRN11.h"
+#include "construction/pronoun_engine.h"
+#include "construction/sentence_patterns.h"
+
+#include <QTest>
+
+namespace {
+
+using A = Activity;
+using P = Person;
+
+enum Outcome { Built, Impossible, Nothing };
+
+struct RuleCase {
+    int set;
+    Activity activity;
+    int pattern;
+    Person indirectObject;
+    const char16_t* questionWord;
+    Outcome outcome;
+    const char16_t* model;
+    const char16_t* alt;
+    const char16_t* alt2;
+};
+
+const RuleCase ruleCases[] = {
+#include "pronoun_rules.inc"
+};
+
+std::optional<QString> text(const char16_t* s)
+{
+    return s ? std::optional<QString>(QString::fromUtf16(s)) : std::nullopt;
+}
+
+SentenceSets loadedSets()
+{
+    ZOA_PRN11::fillAll();
+    return ZOA_PRN11::tables;
+}
+
+} // namespace
+
+class PronounEngineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void vocabulary();
+    void everyRule_data();
+    void everyRule();
+    void questionWordDraw_data();
+    void questionWordDraw();
+    void servirAgreesWithQuien();
+    void subjectPronounsAndUnknownPatterns();
+    void patternsFromChoices_data();
+    void patternsFromChoices();
+};
+
+void PronounEngineTest::vocabulary()
+{
+    const SentenceSets sets = loadedSets();
+    QCOMPARE(sets.subjectNouns[7], QStringLiteral("los camareros"));
+    QCOMPARE(sets.indirectObjects[3], QStringLiteral("al médico"));
+    QCOMPARE(sets.indefiniteObjects[7], QStringLiteral("vino"));
+    QCOMPARE(sets.verbThird[7], QStringLiteral("sirven"));
+    QCOMPARE(sets.verbInfinitives[6], QStringLiteral("escribir"));
+    QCOMPARE(sets.rowWords[5], QStringLiteral("explicar, maestra, niño, matemáticas"));
+    for (int set = 0; set < sentenceSetCount; ++set) {
+        // The le/te/me clitics end in one blank, lo/la does not.
+        for (const SetTexts* clitics : {&sets.cliticLe, &sets.cliticTe, &sets.cliticMe}) {
+            QVERIFY((*clitics)[set].endsWith(u' '));
+            QVERIFY(!(*clitics)[set].endsWith(QStringLiteral("  ")));
+        }
+        QVERIFY(!sets.cliticLo[set].endsWith(u' '));
+        QCOMPARE(sets.rowPictures[set], set + 2);
+        QVERIFY(!sets.isAsked(set));
+    }
+    QCOMPARE(sets.cliticLe[1], QStringLiteral("les "));
+    QCOMPARE(sets.stressedSecond[2], QStringLiteral("a vosotras"));
+}
+
+void PronounEngineTest::everyRule_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(ruleCases)); ++i) {
+        const RuleCase& c = ruleCases[i];
+        QTest::addRow("set %d pattern %d io %d %s #%d", c.set, c.pattern, int(c.indirectObject),
+                      qPrintable(QString::fromUtf16(c.questionWord)), i)
+            << i;
+    }
+}
+
+void PronounEngineTest::everyRule()
+{
+    QFETCH(int, index);
+    const RuleCase& c = ruleCases[index];
+    EngineInput input;
+    input.pattern = c.pattern;
+    input.set = c.set;
+    input.indirectObject = c.indirectObject;
+    input.activity = c.activity;
+    input.questionType = QuestionType::PartialII;
+    input.questionWord = QString::fromUtf16(c.questionWord);
+    input.firstCall = false;
+    const EngineResult result = buildSentences(input, loadedSets());
+    QCOMPARE(result.impossible, c.outcome == Impossible);
+    QCOMPARE(result.modelAnswer, text(c.model));
+    QCOMPARE(result.altAnswer, text(c.alt));
+    QCOMPARE(result.altAnswer2, text(c.alt2));
+}
+
+void PronounEngineTest::questionWordDraw_data()
+{
+    QTest::addColumn<int>("activity");
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<int>("indirectObject");
+    QTest::addColumn<double>("random");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QColor>("colour");
+    const QColor yellow(255, 255, 0), green(0, 255, 0), light(184, 136, 99), dark(128, 64, 0);
+    QTest::newRow("ask 2/22 low") << int(A::Ask) << int(P::Second) << int(P::First) << 0.2 << "Qué"
+                                  << yellow;
+    QTest::newRow("ask 2/22 high")
+        << int(A::Ask) << int(P::Second) << int(P::First) << 0.7 << "A quién" << dark;
+    QTest::newRow("answer first third")
+        << int(A::Answer) << int(P::First) << int(P::Second) << 0.1 << "Qué" << yellow;
+    QTest::newRow("answer second third")
+        << int(A::Answer) << int(P::Third) << int(P::Third) << 0.5 << "Quién" << green;
+    QTest::newRow("answer last third")
+        << int(A::Answer) << int(P::Third) << int(P::Third) << 0.9 << "A quién" << light;
+    // Asking about the set's noun or usted: only words with a question for the chosen person.
+    QTest::newRow("ask 3/33, D3, all three")
+        << int(A::Ask) << int(P::Third) << int(P::Third) << 0.9 << "A quién" << dark;
+    QTest::newRow("ask 3/33, D1, no A quién")
+        << int(A::Ask) << int(P::Third) << int(P::First) << 0.99 << "Quién" << green;
+    QTest::newRow("ask usted, D1, only Qué")
+        << int(A::Ask) << int(P::Usted) << int(P::First) << 0.99 << "Qué" << yellow;
+    QTest::newRow("ask usted, D3")
+        << int(A::Ask) << int(P::Usted) << int(P::Third) << 0.6 << "A quién" << dark;
+}
+
+void PronounEngineTest::questionWordDraw()
+{
+    QFETCH(int, activity);
+    QFETCH(int, subject);
+    QFETCH(int, indirectObject);
+    QFETCH(double, random);
+    QFETCH(QString, word);
+    QFETCH(QColor, colour);
+    const auto patterns = patternsFor(Activity(activity), QuestionType::PartialII, Person(subject));
+    QVERIFY(patterns);
+    EngineInput input;
+    input.pattern = patterns->question.value_or(patterns->pattern);
+    input.indirectObject = Person(indirectObject);
+    input.activity = Activity(activity);
+    input.subject = Person(subject);
+    input.questionType = QuestionType::PartialII;
+    input.random = random;
+    const EngineResult result = buildSentences(input, loadedSets());
+    QCOMPARE(result.questionWord, std::optional<QString>(word));
+    QCOMPARE(result.questionColour, std::optional<QColor>(colour));
+    // The word drawn makes a question with the chosen persons.
+    QVERIFY(!result.impossible);
+    QVERIFY(result.modelAnswer);
+
+    // Only the first call of an item draws; later calls keep the word.
+    input.firstCall = false;
+    input.questionWord = word;
+    QCOMPARE(buildSentences(input, loadedSets()).questionWord, std::nullopt);
+    input.firstCall = true;
+    input.questionType = QuestionType::General;
+    QCOMPARE(buildSentences(input, loadedSets()).questionWord, std::nullopt);
+}
+
+void PronounEngineTest::servirAgreesWithQuien()
+{
+    SentenceSets sets = loadedSets();
+    EngineInput question;
+    question.pattern = 14;
+    question.set = 7;
+    question.activity = A::Answer;
+    question.questionWord = QStringLiteral("Quién");
+    question.firstCall = false;
+    const EngineResult asked = buildSentences(question, sets);
+    QCOMPARE(asked.verbThirdOfSet7, std::optional<QString>(QStringLiteral("sirve")));
+    QCOMPARE(asked.modelAnswer,
+             std::optional<QString>(QStringLiteral("Quién les sirve el vino a los clientes?")));
+
+    // The window keeps the switched form; the answer step switches it back.
+    sets.verbThird[7] = *asked.verbThirdOfSet7;
+    EngineInput answer = question;
+    answer.pattern = 15;
+    answer.indirectObject = P::Third;
+    const EngineResult answered = buildSentences(answer, sets);
+    QCOMPARE(answered.verbThirdOfSet7, std::optional<QString>(QStringLiteral("sirven")));
+    QCOMPARE(answered.modelAnswer,
+             std::optional<QString>(QStringLiteral("Se lo sirven los camareros.")));
+
+    // Asking with "Quién" switches it only for set 7.
+    EngineInput ask = question;
+    ask.activity = A::Ask;
+    ask.set = 0;
+    QCOMPARE(buildSentences(ask, sets).verbThirdOfSet7, std::nullopt);
+}
+
+void PronounEngineTest::subjectPronounsAndUnknownPatterns()
+{
+    EngineInput input;
+    input.pattern = 20;
+    input.set = 7;
+    EngineResult result = buildSentences(input, loadedSets());
+    QCOMPARE(result.ustedPronoun, QStringLiteral("ustedes"));
+    QCOMPARE(result.yoPronoun, QStringLiteral("nosotros"));
+    QVERIFY(!result.impossible && !result.modelAnswer);
+    input.pattern = 0;
+    input.set = 2;
+    result = buildSentences(input, loadedSets());
+    QCOMPARE(result.ustedPronoun, QStringLiteral("usted"));
+    QCOMPARE(result.yoPronoun, QStringLiteral("yo"));
+    QVERIFY(!result.modelAnswer);
+    input.set = 8; // no such set: nothing at all
+    input.pattern = 1;
+    QVERIFY(!buildSentences(input, loadedSets()).modelAnswer);
+}
+
+void PronounEngineTest::patternsFromChoices_data()
+{
+    QTest::addColumn<int>("activity");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<int>("question"); // 0: none
+    QTest::addColumn<int>("pattern");  // 0: no pattern
+    using Q = QuestionType;
+    QTest::newRow("make 3/33") << int(A::MakeSentences) << int(Q::General) << int(P::Third) << 0
+                               << 1;
+    QTest::newRow("make 1/11") << int(A::MakeSentences) << int(Q::PartialII) << int(P::First) << 0
+                               << 2;
+    QTest::newRow("make 2/22") << int(A::MakeSentences) << int(Q::General) << int(P::Second) << 0
+                               << 3;
+    QTest::newRow("make usted") << int(A::MakeSentences) << int(Q::General) << int(P::Usted) << 0
+                                << 19;
+    QTest::newRow("ask general usted")
+        << int(A::Ask) << int(Q::General) << int(P::Usted) << 0 << 12;
+    QTest::newRow("ask partial I 2/22")
+        << int(A::Ask) << int(Q::PartialI) << int(P::Second) << 0 << 5;
+    QTest::newRow("ask partial II 3/33")
+        << int(A::Ask) << int(Q::PartialII) << int(P::Third) << 0 << 14;
+    QTest::newRow("ask with yo") << int(A::Ask) << int(Q::General) << int(P::First) << 0 << 0;
+    QTest::newRow("answer general 1/11")
+        << int(A::Answer) << int(Q::General) << int(P::First) << 9 << 11;
+    QTest::newRow("answer partial I 3/33")
+        << int(A::Answer) << int(Q::PartialI) << int(P::Third) << 4 << 6;
+    QTest::newRow("answer partial II 1/11")
+        << int(A::Answer) << int(Q::PartialII) << int(P::First) << 16 << 17;
+    QTest::newRow("answer with tú")
+        << int(A::Answer) << int(Q::General) << int(P::Second) << 0 << 0;
+}
+
+void PronounEngineTest::patternsFromChoices()
+{
+    QFETCH(int, activity);
+    QFETCH(int, type);
+    QFETCH(int, subject);
+    QFETCH(int, question);
+    QFETCH(int, pattern);
+    const auto patterns = patternsFor(Activity(activity), QuestionType(type), Person(subject));
+    if (pattern == 0) {
+        QVERIFY(!patterns);
+        return;
+    }
+    QVERIFY(patterns);
+    QCOMPARE(patterns->question.value_or(0), question);
+    QCOMPARE(patterns->pattern, pattern);
+}
+
+QTEST_APPLESS_MAIN(PronounEngineTest)
+#include "tst_pronoun_engine.moc"
