@@ -3,6 +3,7 @@
 #   make test  installs what is missing, builds and runs every test,
 #              once plainly and once under AddressSanitizer + UBSan
 PACKAGES := qt6-base-dev qt6-svg-dev fonts-liberation cmake g++ make
+TEST_PACKAGES := xvfb xdotool
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
@@ -12,11 +13,13 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: run test deps build build-asan clean
+.PHONY: run test deps test-deps build build-asan clean
 
-deps:
+deps: PACKAGE_LIST = $(PACKAGES)
+test-deps: PACKAGE_LIST = $(PACKAGES) $(TEST_PACKAGES)
+deps test-deps:
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(PACKAGE_LIST); do \
 		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -36,7 +39,7 @@ build-asan: deps
 run: build
 	./$(BUILD)/zoa
 
-test: build build-asan
+test: test-deps build build-asan
 	cd $(BUILD) && ctest --output-on-failure
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure
 

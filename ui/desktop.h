@@ -22,6 +22,13 @@ public:
     virtual void setTopmost(QWidget* window, bool on) = 0;
 };
 
+// A uniform number in [0, 1) from 64 random bits: 53 of them scaled by 2^-53,
+// which never reaches 1.0, unlike some library conversions that may round up.
+constexpr double unitInterval(unsigned long long bits)
+{
+    return static_cast<double>(bits >> 11) * 0x1.0p-53;
+}
+
 // The desktop in force. Until one is installed, the real desktop is used.
 Desktop& desktop();
 // Installs a desktop (not owned) and returns the previous one; nullptr restores the real one.

@@ -37,9 +37,7 @@ void QtDesktop::message(QWidget* owner, const QString& title, const QString& tex
 
 double QtDesktop::random()
 {
-    // 53 random bits scaled by 2^-53: never reaches 1.0, unlike some
-    // library conversions that may round up to it.
-    return static_cast<double>(generator() >> 11) * 0x1.0p-53;
+    return unitInterval(generator());
 }
 
 void QtDesktop::setTopmost(QWidget* window, bool on)

@@ -26,7 +26,7 @@ double RecordingDesktop::random()
 {
     ++randomDraws;
     if (scripted.empty())
-        return 0.0;
+        return generator ? unitInterval((*generator)()) : 0.0;
     const double value = scripted.front();
     scripted.pop_front();
     return value;

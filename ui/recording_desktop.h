@@ -6,10 +6,14 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <deque>
+#include <optional>
+#include <random>
 
 // A desktop for tests: returns at once, remembers what was asked of it in
-// order, and serves scripted random numbers (0.0 once the script runs out).
+// order, and serves scripted random numbers; once the script runs out, 0.0,
+// or the numbers of a seeded generator when one is given.
 class RecordingDesktop final : public Desktop {
 public:
     struct Message {
@@ -28,6 +32,7 @@ public:
 
     void scriptRandom(std::initializer_list<double> values);
     void clearRandomScript() { scripted.clear(); }
+    void seedRandom(std::uint64_t seed) { generator.emplace(seed); }
     bool isTopmost(const QWidget* window) const;
 
     // The beeps and messages in the order they happened: "beep" or "title|text".
@@ -38,6 +43,7 @@ public:
 
 private:
     std::deque<double> scripted;
+    std::optional<std::mt19937_64> generator;
     QList<QPointer<QWidget>> topmost;
     Desktop* previous = nullptr;
 };

@@ -1,0 +1,477 @@
+// A learner who types and clicks at random, over the whole program. After
+// every action the program must still be in a state it allows: the backdrop
+// and one of menu or drill window open, no item shown twice in a run, a run
+// that ends exactly when all its items are answered, and no action that hangs.
+
+#include "app/sobre.h"
+#include "app/startup.h"
+#include "drills/unit10_bank.h"
+#include "drills/unit5_bank.h"
+#include "transformation/transformation_bank.h"
+#include "ui/picture_box.h"
+#include "ui/recording_desktop.h"
+#include "ui/window_registry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <map>
+#include <random>
+#include <set>
+
+namespace {
+
+const char* const drillWindows[] = {"zoa_prn1", "zoa_prn2", "zoa_prn3", "zoa_prn4"};
+
+const std::map<QString, int> exerciseSizes{
+    {"5/3", 12},  {"5/4/a", 7}, {"5/4/b", 9},  {"5/4/c", 14}, {"5/7/a", 11}, {"5/7/b", 7},
+    {"3+4+7", 60}, {"10/5", 16}, {"10/6", 13}, {"9/11", 15},  {"5/8", 11},   {"10/7", 9},
+    {"10/8", 5},  {"10/11", 8}, {"10/10", 9},  {"11/12", 15}};
+
+QWidget* open(const char* name)
+{
+    return WindowRegistry::find(QString::fromLatin1(name));
+}
+
+template <class T>
+T* child(QWidget* window, const char* name)
+{
+    return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// What the learner sees of a drill run in one window.
+struct RunView {
+    bool running = false;
+    QString item;        // identifies the item on screen
+    QString rightAnswer; // what the window accepts for it
+    int size = 0;        // items in the run
+};
+
+RunView gapView(QWidget* w, bool unit10)
+{
+    RunView view;
+    view.running = !child<QAbstractButton>(w, "Command1")->isEnabled() &&
+                   child<QAbstractButton>(w, "Command2")->isVisible() &&
+                   child<QAbstractButton>(w, "Command2")->isEnabled();
+    const QString lead = child<QLabel>(w, "Label6")->text();
+    const QString tail = child<QLabel>(w, "Label7")->text();
+    const QString base = child<QLabel>(w, "Label9")->text();
+    view.item = lead + u'|' + tail + u'|' + base;
+    QString code = child<QLabel>(w, "Label1")->text();
+    code.chop(1);
+    view.size = exerciseSizes.count(code) ? exerciseSizes.at(code) : 0;
+    auto matches = [&](const GapItem& g) {
+        return g.lead.toString() + u' ' == lead && u' ' + g.tail.toString() == tail &&
+               (g.baseSentence == base || g.baseSentence == u".");
+    };
+    if (unit10) {
+        for (const Unit10Item& row : unit10Bank)
+            if (matches(row.text))
+                view.rightAnswer = row.text.answer.toString();
+    } else {
+        for (const GapItem& row : unit5Bank)
+            if (matches(row))
+                view.rightAnswer = row.answer.toString();
+    }
+    return view;
+}
+
+RunView transformationView(QWidget* w, std::mt19937_64& rng)
+{
+    RunView view;
+    view.running = !child<QAbstractButton>(w, "Command1")->isEnabled() &&
+                   child<QAbstractButton>(w, "Command2")->isVisible() &&
+                   child<QAbstractButton>(w, "Command2")->isEnabled();
+    view.item = child<QLabel>(w, "Label9")->text();
+    QString code = child<QLabel>(w, "Label1")->text();
+    code.chop(1);
+    view.size = exerciseSizes.count(code) ? exerciseSizes.at(code) : 0;
+    for (const TransformationItem& row : transformationBank)
+        if (row.baseSentence == view.item)
+            view.rightAnswer = (rng() % 2 && !row.altAnswer.isEmpty()) ? row.altAnswer.toString()
+                                                                        : row.answer.toString();
+    return view;
+}
+
+RunView constructionView(QWidget* w)
+{
+    RunView view;
+    view.running = child<QAbstractButton>(w, "Command7")->isVisible();
+    view.item = QString::number(child<PictureBox>(w, "Image1")->property("resource").toInt());
+    view.rightAnswer = child<QLabel>(w, "Label3")->text();
+    view.size = 8;
+    return view;
+}
+
+} // namespace
+
+class RandomLearner {
+public:
+    RandomLearner(std::uint64_t seed, RecordingDesktop& desktop)
+        : seed(seed)
+        , rng(seed)
+        , desktop(desktop)
+    {
+        desktop.seedRandom(seed * 7919 + 1);
+    }
+
+    // Runs the actions; on a broken rule, says which and where.
+    QString run(int actions);
+
+    // What the learner got through, so that a quiet run is not mistaken for a good one.
+    int runsEnded = 0;
+    int itemsShown = 0;
+    int restarts = 0;
+    std::set<QString> windowsVisited;
+
+private:
+    QWidget* frontWindow() const;
+    QString drillWindowName() const;
+    RunView view(QWidget* window);
+    QString act();
+    QString checkState(const QString& action);
+    void startProgramAgain();
+
+    QString randomText();
+    QString nearMiss(QString right);
+    int pick(int n) { return int(rng() % std::uint64_t(n)); }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    std::uint64_t seed;
+    std::mt19937_64 rng;
+    RecordingDesktop& desktop;
+    QStringList log;
+
+    // The run being watched.
+    QPointer<QWidget> runWindow;
+    std::set<QString> itemsOfRun;
+    QString lastItem;
+    int runSize = 0;
+};
+
+QString RandomLearner::run(int actions)
+{
+    startProgramAgain();
+    for (int i = 0; i < actions; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const int eventsBefore = int(desktop.events.size());
+        const QString action = act();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        log << action;
+        if (log.size() > 12)
+            log.removeFirst();
+        // A hang shows as an action that does not come back; a generous bound
+        // tells it from a slow machine.
+        if (clock.elapsed() > 20000)
+            return QStringLiteral("seed %1 action %2: '%3' took %4 ms").arg(seed).arg(i).arg(action).arg(clock.elapsed());
+        // A run ends with its message exactly when all its items were shown.
+        const QStringList newEvents = desktop.events.mid(eventsBefore);
+        const bool ended = std::any_of(newEvents.begin(), newEvents.end(), [](const QString& e) {
+            return e.contains(QStringLiteral("El ejercicio ha terminado"));
+        });
+        QString broken;
+        if (ended && runSize > 0 && int(itemsOfRun.size()) != runSize)
+            broken = QStringLiteral("run ended after %1 of %2 items").arg(itemsOfRun.size()).arg(runSize);
+        if (ended) {
+            ++runsEnded;
+            itemsOfRun.clear();
+            lastItem.clear();
+        }
+        if (broken.isEmpty())
+            broken = checkState(action);
+        if (!broken.isEmpty())
+            return QStringLiteral("seed %1 action %2: %3\nlast actions:\n  %4")
+                .arg(seed)
+                .arg(i)
+                .arg(broken, log.join(QStringLiteral("\n  ")));
+        desktop.events.clear();
+        desktop.messages.clear();
+    }
+    return {};
+}
+
+void RandomLearner::startProgramAgain()
+{
+    discardWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    startupDone = false;
+    startProgram();
+    ++restarts;
+    // The splash gives way on its first tick; most starts do not wait for it.
+    if (auto* splash = static_cast<sobre*>(open("sobre"))) {
+        if (!chance(5) || !QTest::qWaitFor([] { return open("alap") != nullptr; }, 2000))
+            splash->endSplash();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runWindow = nullptr;
+    itemsOfRun.clear();
+    lastItem.clear();
+}
+
+QString RandomLearner::drillWindowName() const
+{
+    for (const char* name : drillWindows)
+        if (open(name))
+            return QString::fromLatin1(name);
+    return {};
+}
+
+QWidget* RandomLearner::frontWindow() const
+{
+    if (QWidget* about = open("sobre"); about && !child<QTimer>(about, "Timer1")->isActive())
+        return about;
+    if (QWidget* menu = open("alap"))
+        return menu;
+    const QString drill = drillWindowName();
+    return drill.isEmpty() ? nullptr : WindowRegistry::find(drill);
+}
+
+RunView RandomLearner::view(QWidget* window)
+{
+    const QString name = window->objectName();
+    if (name == u"zoa_prn1")
+        return gapView(window, false);
+    if (name == u"zoa_prn4")
+        return gapView(window, true);
+    if (name == u"zoa_prn2")
+        return transformationView(window, rng);
+    return constructionView(window);
+}
+
+QString RandomLearner::randomText()
+{
+    static const char32_t pieces[] = {
+        U'a', U'á', U'n', U'ñ', U' ', U'¿', U'?', U'.', U'\u0301', U'\u0303', U'\U0001F600',
+        U'\U00010400', U'\u0001', U'\u001B', U'\u202E', U'\u05D0', U'\u0627', U'\u200B',
+        U'\uFEFF', U'\n', U'\t', U'ß', U'ǆ', U'İ'};
+    QString text;
+    const int length = pick(40);
+    for (int i = 0; i < length; ++i) {
+        const char32_t c = pieces[pick(int(std::size(pieces)))];
+        text += QString::fromUcs4(&c, 1);
+    }
+    return text;
+}
+
+QString RandomLearner::nearMiss(QString right)
+{
+    if (right.isEmpty())
+        return QStringLiteral("x");
+    const int at = pick(int(right.size()));
+    switch (pick(4)) {
+    case 0:
+        right.remove(at, 1);
+        break;
+    case 1:
+        right[at] = right[at].isUpper() ? right[at].toLower() : right[at].toUpper();
+        break;
+    case 2:
+        right.replace(u'á', u'a').replace(u'é', u'e').replace(u'í', u'i').replace(u'ó', u'o');
+        right.insert(at, u'e');
+        break;
+    default:
+        right.insert(at, QStringLiteral("  "));
+        break;
+    }
+    return right;
+}
+
+QString RandomLearner::act()
+{
+    QWidget* front = frontWindow();
+    if (!front)
+        return QStringLiteral("nothing in front");
+    auto* box = child<QLineEdit>(front, "Text2");
+    // Without an item on screen, a learner mostly clicks (Comenzar, an exercise);
+    // with one, mostly answers, so that runs also come to their end.
+    const bool running = box && box->isVisible() && view(front).running;
+    const bool canType = box && box->isVisible() && (running || chance(20));
+    int kind = pick(100);
+    if (running && kind < 30 && chance(70))
+        kind = 40;
+
+    if (kind < 30 || !canType) {
+        // A click on any visible, enabled control of the window in front.
+        QList<QAbstractButton*> buttons;
+        for (QAbstractButton* b : front->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->isEnabled() && b->objectName() != u"Command3")
+                buttons << b;
+        if (buttons.isEmpty())
+            return QStringLiteral("no button");
+        QAbstractButton* b = buttons[pick(int(buttons.size()))];
+        const QString name = b->objectName();
+        const QPoint at = qobject_cast<QRadioButton*>(b) ? QPoint(8, b->height() / 2) : b->rect().center();
+        QTest::mouseClick(b, Qt::LeftButton, {}, at);
+        return QStringLiteral("click %1 in %2").arg(name, front->objectName());
+    }
+    if (kind < 55) {
+        const QString right = view(front).rightAnswer;
+        box->setText(chance(20) ? right.toLower() : right);
+        QTest::keyClick(box, Qt::Key_Return);
+        return QStringLiteral("answer '%1'").arg(box->text().left(60));
+    }
+    if (kind < 65) {
+        const QString typed = nearMiss(view(front).rightAnswer);
+        box->setText(typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        return QStringLiteral("near miss '%1'").arg(typed);
+    }
+    if (kind < 70) {
+        static const char keys[] = "';`\\/[@#";
+        QString typed;
+        for (int i = pick(6); i >= 0; --i) {
+            const QString key(QChar(keys[pick(8)]));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+            QApplication::sendEvent(box, &press);
+            typed += key;
+        }
+        if (chance(50))
+            QTest::keyClick(box, Qt::Key_Return);
+        return QStringLiteral("accent keys %1").arg(typed);
+    }
+    if (kind < 75) {
+        box->setText(QString(pick(8), u' '));
+        QTest::keyClick(box, Qt::Key_Return);
+        return QStringLiteral("blanks");
+    }
+    if (kind < 80) {
+        const QString typed = randomText();
+        if (chance(50)) {
+            box->setText(typed);
+        } else {
+            for (const char32_t c : typed.toUcs4()) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                                QString::fromUcs4(&c, 1));
+                QApplication::sendEvent(box, &press);
+            }
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+        return QStringLiteral("random text of %1 letters").arg(typed.size());
+    }
+    if (kind < 81 && chance(10)) {
+        box->setText(QStringLiteral("se lo  ").repeated(150 * 1024));
+        QTest::keyClick(box, Qt::Key_Return);
+        return QStringLiteral("a megabyte pasted");
+    }
+    if (kind < 87) {
+        QList<QAction*> items;
+        for (QAction* a : front->findChildren<QAction*>())
+            if (a->objectName() == u"mnuOntop" || a->objectName() == u"acerca" || a->objectName() == u"como")
+                items << a;
+        if (items.isEmpty())
+            return QStringLiteral("no menu item");
+        QAction* item = items[pick(int(items.size()))];
+        item->trigger();
+        return QStringLiteral("menu %1").arg(item->objectName());
+    }
+    if (kind < 94) {
+        const QList<QWidget*> widgets = front->findChildren<QWidget*>();
+        QWidget* target = widgets[pick(int(widgets.size()))];
+        if (!target->isVisible())
+            return QStringLiteral("hover nothing");
+        const QPointF at(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
+        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        return QStringLiteral("hover %1").arg(target->objectName());
+    }
+    if (kind < 96) {
+        const QString name = front->objectName();
+        front->windowHandle()->close();
+        return QStringLiteral("close %1 through its frame").arg(name);
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+    return QStringLiteral("Enter");
+}
+
+QString RandomLearner::checkState(const QString& action)
+{
+    if (!open("hatter")) {
+        // The program has ended, as the learner asked: start it again.
+        const bool asked = action.contains(QStringLiteral("Command1 in alap")) ||
+                           action.contains(QStringLiteral("close alap"));
+        if (!asked)
+            return QStringLiteral("the program ended by itself");
+        startProgramAgain();
+        return {};
+    }
+    int open_ = open("alap") ? 1 : 0;
+    for (const char* name : drillWindows)
+        open_ += open(name) ? 1 : 0;
+    if (open_ != 1)
+        return QStringLiteral("%1 windows besides the backdrop").arg(open_);
+
+    const QString drill = drillWindowName();
+    QWidget* w = drill.isEmpty() ? nullptr : WindowRegistry::find(drill);
+    if (w != runWindow) {
+        runWindow = w;
+        itemsOfRun.clear();
+        lastItem.clear();
+    }
+    if (!w)
+        return {};
+    windowsVisited.insert(w->objectName());
+    const RunView now = view(w);
+    if (!now.running) {
+        itemsOfRun.clear();
+        lastItem.clear();
+        return {};
+    }
+    if (now.item != lastItem) {
+        if (!itemsOfRun.insert(now.item).second)
+            return QStringLiteral("item '%1' shown twice in one run").arg(now.item);
+        ++itemsShown;
+        lastItem = now.item;
+    }
+    runSize = now.size;
+    if (now.rightAnswer.isEmpty())
+        return QStringLiteral("item '%1' on screen has no answer").arg(now.item);
+    if (now.size && int(itemsOfRun.size()) > now.size)
+        return QStringLiteral("more items than the exercise has");
+    return {};
+}
+
+class RandomLearnerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerWindows(); }
+    void randomLearner_data();
+    void randomLearner();
+};
+
+void RandomLearnerTest::randomLearner_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("actions");
+    // Replay a failing seed with: tst_random_learner randomLearner:<seed>
+    for (const quint64 seed : {1ull, 2ull, 3ull, 4ull, 5ull})
+        QTest::newRow(QByteArray::number(seed)) << seed << 5000;
+}
+
+void RandomLearnerTest::randomLearner()
+{
+    QFETCH(quint64, seed);
+    QFETCH(int, actions);
+    RecordingDesktop desktop;
+    RandomLearner learner(seed, desktop);
+    const QString broken = learner.run(actions);
+    discardWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    qInfo("seed %llu: %d runs ended, %d items shown, %d starts, %d drill windows visited", seed,
+          learner.runsEnded, learner.itemsShown, learner.restarts,
+          int(learner.windowsVisited.size()));
+    QVERIFY(learner.runsEnded > 0);
+    QCOMPARE(int(learner.windowsVisited.size()), 4);
+}
+
+QTEST_MAIN(RandomLearnerTest)
+#include "tst_random_learner.moc"
