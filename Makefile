@@ -2,18 +2,24 @@
 #   make run   installs what is missing, builds and starts the program
 #   make test  installs what is missing, builds and runs every test,
 #              once plainly and once under AddressSanitizer + UBSan
-PACKAGES := qt6-base-dev qt6-svg-dev fonts-liberation cmake g++ make
-TEST_PACKAGES := xvfb xdotool
+# and a few more:
+#   make install [PREFIX=/usr/local]   installs program, menu entry, icon, metainfo
+#   make package                       builds a Debian package (.deb) with CPack
+PACKAGES := qt6-base-dev qt6-svg-dev libcanberra-dev pkg-config fonts-liberation \
+	sound-theme-freedesktop cmake g++ make
+TEST_PACKAGES := xvfb xdotool desktop-file-utils appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
+PREFIX ?= /usr/local
 BUILD := build
 ASAN_BUILD := build-asan
+PACKAGE_BUILD := build-package
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: run test deps test-deps build build-asan clean
+.PHONY: run test deps test-deps build build-asan install package clean
 
 deps: PACKAGE_LIST = $(PACKAGES)
 test-deps: PACKAGE_LIST = $(PACKAGES) $(TEST_PACKAGES)
@@ -43,5 +49,15 @@ test: test-deps build build-asan
 	cd $(BUILD) && ctest --output-on-failure
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure
 
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+		-DZOA_BUILD_TESTS=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack
+	@ls $(PACKAGE_BUILD)/*.deb
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD)

@@ -81,8 +81,10 @@ sobre::sobre(QWidget* parent)
     Image2 = new PictureBox(QStringLiteral("Image2"), twips(4320, 1920, 480, 480),
                             PictureBox::Fit::Stretch, p);
     Image2->setPicture(Picture::named(QStringLiteral(":/about/information.svg")),
-                       QStringLiteral("Más información"));
+                       QStringLiteral("Mi ez?"));
     Image2->setCursor(Qt::PointingHandCursor);
+    Image1->setAccessibleName(QStringLiteral("Logotipo"));
+    Image2->setAccessibleName(QStringLiteral("Más información"));
     connect(Image2, &PictureBox::clicked, this, &sobre::showInformation);
 
     Command1 =

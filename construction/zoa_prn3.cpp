@@ -165,6 +165,8 @@ void zoa_prn3::layOutControls()
     Image1 = new PictureBox(QStringLiteral("Image1"), twips(30, 30, 3000, 2250),
                             PictureBox::Fit::Stretch, Picture1);
     Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setAccessibleName(QStringLiteral("Imagen de la oración"));
+    Command3->setAccessibleName(QStringLiteral("Ejercicio 5/9"));
 
     // clang-format off
     Label12 = makeLabel(w, "Label12", twips(7320, 1350, 2160, 660), "", {times12, centred, Palette::black, Palette::lightGrey, Border::Single});
@@ -180,6 +182,7 @@ void zoa_prn3::layOutControls()
     Frame3D4 = makeFrame(w, "Frame3D4", twips(120, 5940, 9360, 690), QString());
     Text2 = new AnswerBox(Frame3D4);
     Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setAccessibleName(QStringLiteral("Respuesta"));
     Text2->setGeometry(twips(120, 210, 8400, 405));
     Text2->setFont(times12);
     Text2->setMaxLength(std::numeric_limits<int>::max());

@@ -70,12 +70,14 @@ void DrillWindow::makeTranscriptBox(QRect geometry)
     Text5->setFont(layoutFont(QStringLiteral("Times New Roman"), 12));
     Text5->setReadOnly(true);
     Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text5->setAccessibleName(QStringLiteral("Oraciones aceptadas"));
 }
 
 void DrillWindow::makeAnswerBox(QRect geometry, const QColor& text, const QColor& back)
 {
     Text2 = new AnswerBox(background);
     Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setAccessibleName(QStringLiteral("Respuesta"));
     Text2->setGeometry(geometry);
     Text2->setFont(layoutFont(QStringLiteral("Times New Roman"), 12));
     Text2->setAlignment(Qt::AlignCenter);

@@ -62,6 +62,8 @@ zoa_prn4::zoa_prn4(QWidget* parent)
     makeTranscriptBox(twips(240, 1080, 9135, 2775));
     Image2 = new PictureBox("Image2", twips(4320, 3960, 975, 615), PictureBox::Fit::Centre, w);
     Image1 = new PictureBox("Image1", twips(5295, 3960, 735, 615), PictureBox::Fit::Centre, w);
+    Image1->setAccessibleName(QStringLiteral("Persona"));
+    Image2->setAccessibleName(QStringLiteral("Símbolo de la preposición"));
     Label9 = makeLabel(w, "Label9", twips(2160, 4200, 2055, 375), "",
                        {times12, centred, Palette::black, Palette::white, Border::Single});
     Label8 = makeLabel(w, "Label8", twips(6120, 4200, 1455, 375), "",

@@ -31,9 +31,9 @@ namespace {
 const char* const drillWindows[] = {"zoa_prn1", "zoa_prn2", "zoa_prn3", "zoa_prn4"};
 
 const std::map<QString, int> exerciseSizes{
-    {"5/3", 12},  {"5/4/a", 7}, {"5/4/b", 9},  {"5/4/c", 14}, {"5/7/a", 11}, {"5/7/b", 7},
+    {"5/3", 12},   {"5/4/a", 7}, {"5/4/b", 9}, {"5/4/c", 14}, {"5/7/a", 11}, {"5/7/b", 7},
     {"3+4+7", 60}, {"10/5", 16}, {"10/6", 13}, {"9/11", 15},  {"5/8", 11},   {"10/7", 9},
-    {"10/8", 5},  {"10/11", 8}, {"10/10", 9},  {"11/12", 15}};
+    {"10/8", 5},   {"10/11", 8}, {"10/10", 9}, {"11/12", 15}};
 
 QWidget* open(const char* name)
 {
@@ -96,7 +96,7 @@ RunView transformationView(QWidget* w, std::mt19937_64& rng)
     for (const TransformationItem& row : transformationBank)
         if (row.baseSentence == view.item)
             view.rightAnswer = (rng() % 2 && !row.altAnswer.isEmpty()) ? row.altAnswer.toString()
-                                                                        : row.answer.toString();
+                                                                       : row.answer.toString();
     return view;
 }
 
@@ -171,7 +171,11 @@ QString RandomLearner::run(int actions)
         // A hang shows as an action that does not come back; a generous bound
         // tells it from a slow machine.
         if (clock.elapsed() > 20000)
-            return QStringLiteral("seed %1 action %2: '%3' took %4 ms").arg(seed).arg(i).arg(action).arg(clock.elapsed());
+            return QStringLiteral("seed %1 action %2: '%3' took %4 ms")
+                .arg(seed)
+                .arg(i)
+                .arg(action)
+                .arg(clock.elapsed());
         // A run ends with its message exactly when all its items were shown.
         const QStringList newEvents = desktop.events.mid(eventsBefore);
         const bool ended = std::any_of(newEvents.begin(), newEvents.end(), [](const QString& e) {
@@ -179,7 +183,9 @@ QString RandomLearner::run(int actions)
         });
         QString broken;
         if (ended && runSize > 0 && int(itemsOfRun.size()) != runSize)
-            broken = QStringLiteral("run ended after %1 of %2 items").arg(itemsOfRun.size()).arg(runSize);
+            broken = QStringLiteral("run ended after %1 of %2 items")
+                         .arg(itemsOfRun.size())
+                         .arg(runSize);
         if (ended) {
             ++runsEnded;
             itemsOfRun.clear();
@@ -248,10 +254,11 @@ RunView RandomLearner::view(QWidget* window)
 
 QString RandomLearner::randomText()
 {
-    static const char32_t pieces[] = {
-        U'a', U'á', U'n', U'ñ', U' ', U'¿', U'?', U'.', U'\u0301', U'\u0303', U'\U0001F600',
-        U'\U00010400', U'\u0001', U'\u001B', U'\u202E', U'\u05D0', U'\u0627', U'\u200B',
-        U'\uFEFF', U'\n', U'\t', U'ß', U'ǆ', U'İ'};
+    static const char32_t pieces[] = {U'a',          U'á',          U'n',      U'ñ',      U' ',
+                                      U'¿',          U'?',          U'.',      U'\u0301', U'\u0303',
+                                      U'\U0001F600', U'\U00010400', U'\u0001', U'\u001B', U'\u202E',
+                                      U'\u05D0',     U'\u0627',     U'\u200B', U'\uFEFF', U'\n',
+                                      U'\t',         U'ß',          U'ǆ',      U'İ'};
     QString text;
     const int length = pick(40);
     for (int i = 0; i < length; ++i) {
@@ -308,7 +315,8 @@ QString RandomLearner::act()
             return QStringLiteral("no button");
         QAbstractButton* b = buttons[pick(int(buttons.size()))];
         const QString name = b->objectName();
-        const QPoint at = qobject_cast<QRadioButton*>(b) ? QPoint(8, b->height() / 2) : b->rect().center();
+        const QPoint at =
+            qobject_cast<QRadioButton*>(b) ? QPoint(8, b->height() / 2) : b->rect().center();
         QTest::mouseClick(b, Qt::LeftButton, {}, at);
         return QStringLiteral("click %1 in %2").arg(name, front->objectName());
     }
@@ -364,7 +372,8 @@ QString RandomLearner::act()
     if (kind < 87) {
         QList<QAction*> items;
         for (QAction* a : front->findChildren<QAction*>())
-            if (a->objectName() == u"mnuOntop" || a->objectName() == u"acerca" || a->objectName() == u"como")
+            if (a->objectName() == u"mnuOntop" || a->objectName() == u"acerca" ||
+                a->objectName() == u"como")
                 items << a;
         if (items.isEmpty())
             return QStringLiteral("no menu item");
@@ -378,8 +387,8 @@ QString RandomLearner::act()
         if (!target->isVisible())
             return QStringLiteral("hover nothing");
         const QPointF at(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
-        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(target, &move);
         return QStringLiteral("hover %1").arg(target->objectName());
     }

@@ -33,14 +33,15 @@ bool startXServer()
     if (xServer == 0) {
         close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+               "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
     char display[32] = {};
     ssize_t got = 0;
-    for (ssize_t n; got < ssize_t(sizeof display) - 1 && (n = read(fds[0], display + got, 1)) > 0;) {
+    for (ssize_t n;
+         got < ssize_t(sizeof display) - 1 && (n = read(fds[0], display + got, 1)) > 0;) {
         if (display[got] == '\n')
             break;
         got += n;

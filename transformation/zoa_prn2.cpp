@@ -62,6 +62,7 @@ zoa_prn2::zoa_prn2(QWidget* parent)
                        "Transforme la oración según el modelo:", instructionLook);
     makeTranscriptBox(twips(240, 1080, 9135, 2775));
     Image1 = new PictureBox("Image1", twips(2235, 3960, 615, 615), PictureBox::Fit::Centre, w);
+    Image1->setAccessibleName(QStringLiteral("Persona"));
     Label8 = makeLabel(w, "Label8", twips(360, 4200, 1815, 375),  "", onWhite);
     Label9 = makeLabel(w, "Label9", twips(2880, 4200, 6495, 375), "", onWhite);
     Label6 = makeLabel(w, "Label6", twips(120, 4680, 1455, 375),  "",

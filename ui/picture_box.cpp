@@ -11,6 +11,7 @@ PictureBox::PictureBox(const QString& name, QRect geometry, Fit fit, QWidget* pa
     setObjectName(name);
     setGeometry(geometry);
     setProperty("resource", 0);
+    setAccessibleName(QStringLiteral("Imagen"));
 }
 
 void PictureBox::setPicture(const Picture& picture, const QString& description)

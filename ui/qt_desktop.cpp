@@ -1,5 +1,7 @@
 #include "ui/qt_desktop.h"
 
+#include "ui/event_sound.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -14,7 +16,10 @@ QtDesktop::QtDesktop()
 
 void QtDesktop::beep()
 {
-    QApplication::beep();
+    // The X bell is muted on most desktops and unknown to Wayland: the sound
+    // theme's bell is heard; the X bell only where no sound server answers.
+    if (!playBellSound())
+        QApplication::beep();
 }
 
 void QtDesktop::message(QWidget* owner, const QString& title, const QString& text, Icon icon)

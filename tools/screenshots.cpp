@@ -1,0 +1,156 @@
+// Saves a picture of every window of the program, the drill windows mid-run,
+// into the folder given on the command line. Run it on an X server (see
+// make-screenshots.sh); QT_SCALE_FACTOR=2 gives the HiDPI pictures.
+
+#include "app/alap.h"
+#include "app/exercise_catalogue.h"
+#include "app/sobre.h"
+#include "app/startup.h"
+#include "drills/unit10_bank.h"
+#include "drills/unit5_bank.h"
+#include "transformation/transformation_bank.h"
+#include "ui/layout.h"
+#include "ui/recording_desktop.h"
+#include "ui/window_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+QString outputFolder;
+
+template <class T>
+T* child(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+void save(QWidget* window, const QString& name)
+{
+    QApplication::processEvents();
+    const QString file = QDir(outputFolder).filePath(name + QStringLiteral(".png"));
+    if (!window->grab().save(file))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+    else
+        std::printf("%s\n", qPrintable(file));
+}
+
+alap* freshMenu()
+{
+    return WindowRegistry::showAs<alap>(QStringLiteral("alap"));
+}
+
+QWidget* launch(const char* icon)
+{
+    for (const CatalogueRow& row : exerciseCatalogue)
+        if (qstrcmp(row.icon, icon) == 0)
+            freshMenu()->launchExercise(row);
+    for (const CatalogueRow& row : exerciseCatalogue)
+        if (qstrcmp(row.icon, icon) == 0)
+            return WindowRegistry::find(QString::fromLatin1(row.window));
+    return nullptr;
+}
+
+void answer(QWidget* window, const QString& text)
+{
+    auto* box = child<QLineEdit>(window, "Text2");
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+QString unit5Answer(QWidget* w)
+{
+    for (const GapItem& item : unit5Bank)
+        if (item.baseSentence == child<QLabel>(w, "Label9")->text())
+            return item.answer.toString();
+    return {};
+}
+
+QString unit10Answer(QWidget* w)
+{
+    for (const Unit10Item& item : unit10Bank)
+        if (item.text.lead.toString() + u' ' == child<QLabel>(w, "Label6")->text() &&
+            u' ' + item.text.tail.toString() == child<QLabel>(w, "Label7")->text())
+            return item.text.answer.toString();
+    return {};
+}
+
+QString transformationAnswer(QWidget* w)
+{
+    for (const TransformationItem& item : transformationBank)
+        if (item.baseSentence == child<QLabel>(w, "Label9")->text())
+            return item.answer.toString();
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zoa_screenshots FOLDER\n");
+        return 2;
+    }
+    outputFolder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(outputFolder);
+    RecordingDesktop desktop; // message boxes are recorded, not shown
+    desktop.seedRandom(2026);
+    registerFontSubstitutes();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/program.svg")));
+    registerWindows();
+
+    startupDone = true;
+    alap* menu = freshMenu();
+    QTest::mouseMove(child<QWidget>(menu, "AniButton3"), QPoint(20, 20));
+    save(menu, QStringLiteral("alap"));
+    menu->showAbout();
+    save(WindowRegistry::find(QStringLiteral("sobre")), QStringLiteral("sobre"));
+    WindowRegistry::find(QStringLiteral("sobre"))->close();
+
+    QWidget* unit5 = launch("AniButton3");
+    QTest::mouseClick(child<QPushButton>(unit5, "Command1"), Qt::LeftButton);
+    answer(unit5, unit5Answer(unit5));
+    answer(unit5, unit5Answer(unit5));
+    child<QLineEdit>(unit5, "Text2")->setText(unit5Answer(unit5).left(4));
+    save(unit5, QStringLiteral("zoa_prn1"));
+    unit5->close();
+
+    QWidget* transformation = launch("AniButton13");
+    QTest::mouseClick(child<QPushButton>(transformation, "Command1"), Qt::LeftButton);
+    answer(transformation, transformationAnswer(transformation));
+    child<QLineEdit>(transformation, "Text2")
+        ->setText(transformationAnswer(transformation).left(6));
+    save(transformation, QStringLiteral("zoa_prn2"));
+    transformation->close();
+
+    QWidget* construction = launch("AniButton12");
+    QTest::mouseClick(child<QRadioButton>(construction, "Option3D2"), Qt::LeftButton, {},
+                      QPoint(8, 10));
+    QTest::mouseClick(child<QRadioButton>(construction, "Option3D10"), Qt::LeftButton, {},
+                      QPoint(8, 10));
+    QTest::mouseClick(child<QRadioButton>(construction, "D1"), Qt::LeftButton, {}, QPoint(8, 10));
+    QTest::mouseClick(child<QPushButton>(construction, "Command6"), Qt::LeftButton);
+    child<QLineEdit>(construction, "Text2")
+        ->setText(child<QLabel>(construction, "Label3")->text().left(8));
+    save(construction, QStringLiteral("zoa_prn3"));
+    construction->close();
+
+    QWidget* unit10 = launch("AniPushButton2");
+    QTest::mouseClick(child<QPushButton>(unit10, "Command1"), Qt::LeftButton);
+    answer(unit10, unit10Answer(unit10));
+    child<QLineEdit>(unit10, "Text2")->setText(unit10Answer(unit10).left(5));
+    save(unit10, QStringLiteral("zoa_prn4"));
+    unit10->close();
+
+    discardWindows();
+    return 0;
+}
