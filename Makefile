@@ -5,6 +5,7 @@
 # and a few more:
 #   make install [PREFIX=/usr/local]   installs program, menu entry, icon, metainfo
 #   make package                       builds a Debian package (.deb) with CPack
+#   make bench                         measures the program against a bare Qt window
 PACKAGES := qt6-base-dev qt6-svg-dev libcanberra-dev pkg-config fonts-liberation \
 	sound-theme-freedesktop cmake g++ make
 TEST_PACKAGES := xvfb xdotool desktop-file-utils appstream
@@ -15,11 +16,12 @@ PREFIX ?= /usr/local
 BUILD := build
 ASAN_BUILD := build-asan
 PACKAGE_BUILD := build-package
+BENCH_BUILD := build-bench
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: run test deps test-deps build build-asan install package clean
+.PHONY: run test deps test-deps build build-asan install package bench clean
 
 deps: PACKAGE_LIST = $(PACKAGES)
 test-deps: PACKAGE_LIST = $(PACKAGES) $(TEST_PACKAGES)
@@ -59,5 +61,10 @@ package: deps
 	cd $(PACKAGE_BUILD) && cpack
 	@ls $(PACKAGE_BUILD)/*.deb
 
+bench: test-deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bare_window startup_probe zoa_bench
+	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb ./$(BENCH_BUILD)/bench/zoa_bench
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) $(BENCH_BUILD)

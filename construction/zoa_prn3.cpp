@@ -36,6 +36,10 @@ QRadioButton* makeOption(QWidget* frame, const char* name, QRect geometry, const
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(geometry);
     option->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
+    // A disabled choice stays readable on the grey of the window.
+    QPalette palette = option->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    option->setPalette(palette);
     return option;
 }
 

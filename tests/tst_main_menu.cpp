@@ -130,7 +130,7 @@ void MainMenuTest::startUpShowsTheSplashThenTheMenu()
     QVERIFY(desktop->isTopmost(menu));
     QVERIFY(!desktop->isTopmost(open("hatter")));
     QCOMPARE(open("hatter")->windowTitle(), QStringLiteral("Z O A"));
-    QCOMPARE(open("hatter")->palette().color(QPalette::Window), QColor(255, 255, 224));
+    QCOMPARE(open("hatter")->grab().toImage().pixelColor(5, 5), QColor(255, 255, 224));
     QCOMPARE(menu->windowTitle(),
              QStringLiteral("ZOArcicios gramaticales --  U. 5-11: pronombres"));
     QCOMPARE(child<QLabel>(menu, "Label3")->text(), QString());

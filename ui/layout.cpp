@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -26,17 +28,33 @@ QFont layoutFont(const QString& family, qreal pointSize, bool bold)
     return font;
 }
 
+namespace {
+
+// Paints a window's background in its own colour without giving the window a
+// palette of its own. Every window then shares the application palette: the
+// style caches what it draws under the palette's key, and a palette for every
+// window opened would fill that cache anew each time.
+class BackgroundPainter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = static_cast<QWidget*>(watched);
+            QPainter painter(widget);
+            painter.fillRect(static_cast<QPaintEvent*>(event)->rect(),
+                             widget->property("backgroundColour").value<QColor>());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void paintBackground(QWidget* widget, const QColor& colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    // Disabled captions stay readable on the grey of the windows.
-    const QColor disabledText(128, 128, 128);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
-    palette.setColor(QPalette::Disabled, QPalette::Text, disabledText);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    static BackgroundPainter painter;
+    widget->setProperty("backgroundColour", colour);
+    widget->installEventFilter(&painter);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption,

@@ -53,7 +53,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
 QPushButton* makeButton(QWidget* parent, const QString& name, QRect geometry,
                         const QString& caption, const QFont& font);
 
-// Fills a widget's background with one colour.
+// Fills a widget's background with one colour (its "backgroundColour" property).
 void paintBackground(QWidget* widget, const QColor& colour);
 
 // Tab from each control of the list to the next.

@@ -1,0 +1,58 @@
+#pragma once
+
+// Tells when a top-level window is on screen: exposed, and its first paint
+// flushed to the window system. Both the program's start-up probe and the
+// bare baseline use it, so they are timed the same way.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <ctime>
+#include <functional>
+
+inline long long monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// Calls `then` once, just after the first window whose object name is `name`
+// (any window, for an empty name) has been exposed and painted.
+class OnScreen : public QObject {
+public:
+    OnScreen(QString name, std::function<void(QWidget*)> then)
+        : name(std::move(name))
+        , then(std::move(then))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (done || event->type() != QEvent::Expose)
+            return false;
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || !window->isExposed())
+            return false;
+        QWidget* widget = QWidget::find(window->winId());
+        if (!widget || (!name.isEmpty() && widget->objectName() != name))
+            return false;
+        done = true;
+        // The widget paints while the expose event is handled; a zero timer
+        // fires once that paint has been flushed.
+        QPointer<QWidget> shown = widget;
+        QTimer::singleShot(0, this, [this, shown] { then(shown); });
+        return false;
+    }
+
+private:
+    QString name;
+    std::function<void(QWidget*)> then;
+    bool done = false;
+};
