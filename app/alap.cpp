@@ -5,7 +5,6 @@
 #include "ui/desktop.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
-#include "ui/pictures.h"
 #include "ui/window_registry.h"
 
 #include <QAction>
@@ -14,7 +13,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QToolButton>
 
 namespace {
@@ -32,12 +30,8 @@ QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row)
     icon->setText(row.caption.toString());
     icon->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     icon->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
-    const Picture picture =
-        Picture::named(QStringLiteral(":/exercises/%1.svg").arg(QLatin1String(row.picture)));
-    if (!picture.isNull()) {
-        icon->setIcon(QIcon(picture.path()));
-        icon->setIconSize(picture.svg()->defaultSize());
-    }
+    icon->setIcon(exerciseIcon(row));
+    icon->setIconSize(QSize(40, 40));
     icon->setAccessibleName(row.caption.toString().remove(u'&'));
     icon->setAccessibleDescription(row.description.toString());
     return icon;
@@ -157,9 +151,11 @@ void alap::showAccentHelp()
 
 void alap::endProgram()
 {
+    // exit(), not quit(): quit() would first ask every open window to close
+    // and run its closing step, and the program ends without them.
     if (QWidget* backdrop = WindowRegistry::find(QStringLiteral("hatter")))
         backdrop->close();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void alap::closeEvent(QCloseEvent* event)

@@ -2,6 +2,8 @@
 
 #include "drills/exercise_descriptions.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr QStringView finishSentence = u"Termine la oración según el modelo:";
@@ -52,3 +54,15 @@ const std::array<CatalogueRow, 17> exerciseCatalogue{{
      ExerciseDescription::unit11Exercise12},
 }};
 // clang-format on
+
+QIcon exerciseIcon(const CatalogueRow& row)
+{
+    // Kept to the very end of the program: an icon must not outlive the
+    // plugin that draws it, which static destruction could otherwise do.
+    static auto* icons = new QHash<const CatalogueRow*, QIcon>;
+    auto it = icons->find(&row);
+    if (it == icons->end())
+        it = icons->insert(
+            &row, QIcon(QStringLiteral(":/exercises/%1.svg").arg(QLatin1String(row.picture))));
+    return *it;
+}

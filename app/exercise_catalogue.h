@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QStringView>
 #include <array>
 
@@ -21,3 +22,7 @@ struct CatalogueRow {
 
 // The seventeen icons in screen order.
 extern const std::array<CatalogueRow, 17> exerciseCatalogue;
+
+// The picture of an icon, one shared icon for the life of the program, so
+// that what it has drawn once is drawn from its cache the next time.
+QIcon exerciseIcon(const CatalogueRow& row);

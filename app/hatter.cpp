@@ -26,6 +26,6 @@ void hatter::closeEvent(QCloseEvent* event)
 {
     // The background goes only when the program ends: by "&Cerrar", or by
     // its own close box, which a learner means the same way.
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
     event->accept();
 }

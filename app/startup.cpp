@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/alap.h"
+#include "app/exercise_catalogue.h"
 #include "app/hatter.h"
 #include "app/sobre.h"
 #include "construction/zoa_prn3.h"
@@ -11,8 +12,47 @@
 #include "ui/window_registry.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// Runs `work` once the window has painted itself for the first time.
+void afterFirstPaint(QWidget* window, std::function<void()> work)
+{
+    struct Watch : QObject {
+        std::function<void()> work;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, watched, work);
+                deleteLater();
+            }
+            return false;
+        }
+    };
+    auto* watch = new Watch;
+    watch->work = std::move(work);
+    watch->setParent(window);
+    window->installEventFilter(watch);
+}
+
+// The splash is on screen for a fifth of a second: what the main menu needs
+// is made ready meanwhile, so that the menu comes at once when it is due.
+void prepareMainMenu()
+{
+    for (const CatalogueRow& row : exerciseCatalogue)
+        exerciseIcon(row).pixmap(QSize(40, 40), qApp->devicePixelRatio());
+    for (const QFont& font : {layoutFont(QStringLiteral("MS Sans Serif"), 9.75),
+                              layoutFont(QStringLiteral("Times New Roman"), 12),
+                              layoutFont(QStringLiteral("MS Serif"), 9.75)})
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("5/4/a Cerrar"));
+}
+
+} // namespace
 
 void registerWindows()
 {
@@ -28,9 +68,13 @@ void registerWindows()
 void startProgram()
 {
     registerFontSubstitutes();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/program.svg")));
     registerWindows();
-    WindowRegistry::show(QStringLiteral("sobre"));
+    QWidget* splash = WindowRegistry::show(QStringLiteral("sobre"));
+    // The windows' icon and the menu's pictures need not hold up the splash.
+    afterFirstPaint(splash, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/program.svg")));
+        prepareMainMenu();
+    });
 }
 
 void discardWindows()

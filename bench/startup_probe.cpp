@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     OnScreen menu(QStringLiteral("alap"), [](QWidget*) {
         std::printf("menu %lld\npeak-kb %ld\n", monotonicNanoseconds(), peakMemoryKb());
         std::fflush(stdout);
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     });
     startProgram();
     const int status = QApplication::exec();

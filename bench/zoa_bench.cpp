@@ -66,12 +66,12 @@ struct ProcessRun {
     double peakKb = 0;
 };
 
-ProcessRun runProcess(const QString& program)
+ProcessRun runProcess(const QString& program, const QStringList& arguments = {})
 {
     ProcessRun run;
     QProcess process;
     const long long started = monotonicNanoseconds();
-    process.start(program, {});
+    process.start(program, arguments);
     process.waitForFinished(20000);
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> words = line.split(' ');
@@ -89,17 +89,21 @@ ProcessRun runProcess(const QString& program)
 
 void startUpAgainstTheBareWindow(const QString& folder)
 {
-    std::vector<double> bare, zoa, bareKb, zoaKb;
+    std::vector<double> bare, withText, zoa, bareKb, zoaKb;
     for (int i = 0; i < 15; ++i) {
         const ProcessRun b = runProcess(folder + QStringLiteral("/bare_window"));
+        const ProcessRun t =
+            runProcess(folder + QStringLiteral("/bare_window"), {QStringLiteral("text")});
         const ProcessRun z = runProcess(folder + QStringLiteral("/startup_probe"));
+        withText.push_back(t.startupMs);
         bare.push_back(b.startupMs);
         zoa.push_back(z.startupMs);
         bareKb.push_back(b.peakKb);
         zoaKb.push_back(z.peakKb);
     }
-    std::printf("start-up: bare window %.1f ms, splash %.1f ms (medians of 15)\n", median(bare),
-                median(zoa));
+    std::printf("start-up: bare window %.1f ms, bare window with one line of text %.1f ms, "
+                "splash %.1f ms (medians of 15)\n",
+                median(bare), median(withText), median(zoa));
     figures.push_back({QStringLiteral("start-up, splash on screen / bare window"),
                        median(zoa) / median(bare), QStringLiteral("×"), 1.15});
     figures.push_back({QStringLiteral("peak memory, menu open, above the bare window"),
@@ -114,7 +118,8 @@ void splashTickToMenu()
         startupDone = false;
         long long tick = 0;
         long long menu = 0;
-        auto* splash = WindowRegistry::show(QStringLiteral("sobre"));
+        startProgram();
+        QWidget* splash = WindowRegistry::find(QStringLiteral("sobre"));
         auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
         struct TickWatch : QObject {
             long long* tick;
@@ -159,7 +164,8 @@ void iconClickToWindow()
     }
     for (const auto& [window, delays] : perWindow)
         figures.push_back({QStringLiteral("icon click to %1 on screen (worst icon)").arg(window),
-                           *std::max_element(delays.begin(), delays.end()), QStringLiteral("ms"), 30});
+                           *std::max_element(delays.begin(), delays.end()), QStringLiteral("ms"),
+                           30});
 }
 
 QString rightAnswer(QWidget* window)
@@ -217,7 +223,8 @@ void enterToNextItem()
         QCoreApplication::processEvents();
         tenMb.push_back(judge(box));
     }
-    figures.push_back({QStringLiteral("Enter on a 1 MB paste"), median(oneMb), QStringLiteral("ms"), 50});
+    figures.push_back(
+        {QStringLiteral("Enter on a 1 MB paste"), median(oneMb), QStringLiteral("ms"), 50});
     figures.push_back({QStringLiteral("Enter on a 10 MB paste / on a 1 MB paste"),
                        median(tenMb) / median(oneMb), QStringLiteral("×"), 12});
     discardWindows();
@@ -234,8 +241,10 @@ void grammarEngine()
         QElapsedTimer clock;
         clock.start();
         for (Activity activity : {Activity::MakeSentences, Activity::Ask, Activity::Answer})
-            for (QuestionType type : {QuestionType::General, QuestionType::PartialI, QuestionType::PartialII})
-                for (Person subject : {Person::First, Person::Second, Person::Third, Person::Usted}) {
+            for (QuestionType type :
+                 {QuestionType::General, QuestionType::PartialI, QuestionType::PartialII})
+                for (Person subject :
+                     {Person::First, Person::Second, Person::Third, Person::Usted}) {
                     const auto patterns = patternsFor(activity, type, subject);
                     if (!patterns)
                         continue;
@@ -258,8 +267,8 @@ void grammarEngine()
         best = std::min(best, double(clock.nsecsElapsed()) / 1e6);
     }
     std::printf("grammar engine: %d calls over every choice a learner can make\n", calls);
-    figures.push_back({QStringLiteral("grammar engine over every combination"), best,
-                       QStringLiteral("ms"), 5});
+    figures.push_back(
+        {QStringLiteral("grammar engine over every combination"), best, QStringLiteral("ms"), 5});
 }
 
 // The memory in use once freed memory has gone back to the system.
@@ -302,12 +311,23 @@ int main(int argc, char* argv[])
     registerWindows();
     const QString folder = QCoreApplication::applicationDirPath();
 
-    startUpAgainstTheBareWindow(folder);
-    splashTickToMenu();
-    iconClickToWindow();
-    enterToNextItem();
-    grammarEngine();
-    openCloseCycles();
+    // Every figure, or only those named on the command line (for profiling one).
+    const QStringList only = QCoreApplication::arguments().mid(1);
+    auto wanted = [&only](const char* name) {
+        return only.isEmpty() || only.contains(QLatin1String(name));
+    };
+    if (wanted("startup"))
+        startUpAgainstTheBareWindow(folder);
+    if (wanted("menu"))
+        splashTickToMenu();
+    if (wanted("launch"))
+        iconClickToWindow();
+    if (wanted("enter"))
+        enterToNextItem();
+    if (wanted("engine"))
+        grammarEngine();
+    if (wanted("memory"))
+        openCloseCycles();
     discardWindows();
 
     int met = 0;

@@ -19,7 +19,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <limits>
 
 using namespace AnswerRules;
 
@@ -189,7 +188,6 @@ void zoa_prn3::layOutControls()
     Text2->setAccessibleName(QStringLiteral("Respuesta"));
     Text2->setGeometry(twips(120, 210, 8400, 405));
     Text2->setFont(times12);
-    Text2->setMaxLength(std::numeric_limits<int>::max());
     Label2 = makeLabel(Frame3D4, "Label2", twips(8580, 210, 660, 390), ". / ?",
                        {times12, centred, Palette::black, clear});
 

@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <limits>
 
 DrillWindow::DrillWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -81,8 +80,6 @@ void DrillWindow::makeAnswerBox(QRect geometry, const QColor& text, const QColor
     Text2->setGeometry(geometry);
     Text2->setFont(layoutFont(QStringLiteral("Times New Roman"), 12));
     Text2->setAlignment(Qt::AlignCenter);
-    // A long paste is judged whole (and refused), never cut short silently.
-    Text2->setMaxLength(std::numeric_limits<int>::max());
     QPalette colours = Text2->palette();
     colours.setColor(QPalette::Text, text);
     colours.setColor(QPalette::Base, back);
@@ -267,20 +264,16 @@ void DrillWindow::pressDefaultButton()
         Command2->click();
 }
 
-void DrillWindow::tidyAnswerBox()
+QString DrillWindow::tidiedAnswer() const
 {
-    setAnswerBoxText(AnswerRules::collapseBlankRuns(AnswerRules::composed(Text2->text())));
+    return AnswerRules::collapseBlankRuns(AnswerRules::composed(Text2->text()));
 }
 
-void DrillWindow::capitalCheck(qsizetype at)
+void DrillWindow::warnAboutCapitals()
 {
-    const AnswerRules::CapitalCorrection corrected = AnswerRules::capitaliseAt(Text2->text(), at);
-    setAnswerBoxText(corrected.text);
-    if (corrected.wasSmall) {
-        desktop().beep();
-        desktop().message(this, runTitle(), QStringLiteral("¡Atención a las mayúsculas!"),
-                          Desktop::Icon::Exclamation);
-    }
+    desktop().beep();
+    desktop().message(this, runTitle(), QStringLiteral("¡Atención a las mayúsculas!"),
+                      Desktop::Icon::Exclamation);
 }
 
 void DrillWindow::refuseAnswer()

@@ -73,11 +73,13 @@ protected:
     void leaveWindow();
     void toggleOnTop();
 
-    // The checking steps the windows share: the answer box is tidied in place
-    // (the learner sees the corrections), a small letter that opens the
-    // sentence becomes a capital with a warning, a wrong answer is refused.
-    void tidyAnswerBox();
-    void capitalCheck(qsizetype at);
+    // The checking steps the windows share. The answer box is tidied in place,
+    // so that the learner sees the corrections: its text is composed and its
+    // runs of blanks collapsed, the window trims it and corrects a capital, and
+    // the box takes the result in one go, since a long paste makes every
+    // change of the box's text cost a new layout of the whole line.
+    QString tidiedAnswer() const;
+    void warnAboutCapitals();
     void refuseAnswer();
     void setAnswerBoxText(const QString& text);
 

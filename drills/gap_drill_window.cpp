@@ -82,14 +82,22 @@ void GapDrillWindow::checkAnswer()
 {
     if (!hasItem())
         return;
-    tidyAnswerBox();
+    QString typed = tidiedAnswer();
+    bool smallCapital = false;
     if (answerOpensSentence(Label6->text())) {
-        setAnswerBoxText(trimBlanks(Text2->text()));
+        typed = trimBlanks(typed);
         // Nothing typed: nothing to correct and nothing to judge.
-        if (Text2->text().isEmpty())
+        if (typed.isEmpty()) {
+            setAnswerBoxText(typed);
             return;
-        capitalCheck(0);
+        }
+        const CapitalCorrection corrected = capitaliseAt(typed, 0);
+        typed = corrected.text;
+        smallCapital = corrected.wasSmall;
     }
+    setAnswerBoxText(typed);
+    if (smallCapital)
+        warnAboutCapitals();
     if (isRightAnswer(Label6->text(), Text2->text(), Label7->text(), leadText[currentItem],
                       answerText[currentItem], tailText[currentItem])) {
         acceptAnswer();

@@ -348,11 +348,13 @@ void Unit5WindowTest::checkingEdgeCases()
     QVERIFY(desktop->events.isEmpty());
     QCOMPARE(answerBox()->text(), QString());
 
-    // A megabyte pasted is tidied and refused, not a frozen window.
+    // A megabyte pasted is cut at the box's limit, tidied and refused.
     answerBox()->setText(QStringLiteral("lo  ").repeated(256 * 1024));
+    QCOMPARE(answerBox()->text().size(), answerBox()->maxLength());
     QTest::keyClick(answerBox(), Qt::Key_Return);
     QCOMPARE(desktop->events.last(), refuseTitle + "|" + wrongText);
-    QCOMPARE(answerBox()->text().size(), 3 * 256 * 1024 - 1);
+    QVERIFY(!answerBox()->text().contains(QStringLiteral("  ")));
+    QVERIFY(answerBox()->text().startsWith(QStringLiteral("Lo lo lo")));
 
     // A decomposed accent looks like the letter and counts as it; a missing one does not.
     desktop->events.clear();

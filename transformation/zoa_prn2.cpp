@@ -218,13 +218,18 @@ void zoa_prn2::checkAnswer()
 {
     if (!hasItem())
         return;
-    tidyAnswerBox();
-    setAnswerBoxText(trimBlanks(Text2->text()));
+    const QString typed = trimBlanks(tidiedAnswer());
     // Nothing typed, or a bare opening mark: nothing to correct or judge.
-    if (Text2->text().isEmpty() || Text2->text() == u"¿")
+    if (typed.isEmpty() || typed == u"¿") {
+        setAnswerBoxText(typed);
         return;
-    capitalCheck(Text2->text().startsWith(u'¿') ? 1 : 0);
-    const QString answer = trimBlanks(Text2->text());
+    }
+    // After an opening "¿" the capital is the letter that follows it.
+    const CapitalCorrection corrected = capitaliseAt(typed, typed.startsWith(u'¿') ? 1 : 0);
+    setAnswerBoxText(corrected.text);
+    if (corrected.wasSmall)
+        warnAboutCapitals();
+    const QString answer = Text2->text();
     if (answer == answerText[currentItem] || answer == altAnswerText[currentItem]) {
         acceptAnswer();
     } else {

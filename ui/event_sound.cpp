@@ -1,34 +1,52 @@
 #include "ui/event_sound.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 namespace {
 
-// One context for the life of the program, opened on first use.
-ca_context* soundContext()
-{
-    static ca_context* context = [] {
-        ca_context* created = nullptr;
-        if (ca_context_create(&created) != CA_SUCCESS)
-            return static_cast<ca_context*>(nullptr);
-        ca_context_change_props(created, CA_PROP_APPLICATION_NAME, "ZOA", CA_PROP_APPLICATION_ID,
-                                "org.example.Zoa", nullptr);
-        if (ca_context_open(created) != CA_SUCCESS) {
-            ca_context_destroy(created);
-            return static_cast<ca_context*>(nullptr);
+// The event-sound library is opened at the first beep, not at start-up: the
+// program then starts without loading it and the sound decoders it brings.
+struct SoundLibrary {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_open) open = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    ca_context* context = nullptr;
+
+    SoundLibrary()
+    {
+        void* library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (!library)
+            return;
+        create = reinterpret_cast<decltype(create)>(dlsym(library, "ca_context_create"));
+        changeProps =
+            reinterpret_cast<decltype(changeProps)>(dlsym(library, "ca_context_change_props"));
+        open = reinterpret_cast<decltype(open)>(dlsym(library, "ca_context_open"));
+        destroy = reinterpret_cast<decltype(destroy)>(dlsym(library, "ca_context_destroy"));
+        play = reinterpret_cast<decltype(play)>(dlsym(library, "ca_context_play"));
+        if (!create || !changeProps || !open || !destroy || !play ||
+            create(&context) != CA_SUCCESS) {
+            context = nullptr;
+            return;
         }
-        return created;
-    }();
-    return context;
-}
+        changeProps(context, CA_PROP_APPLICATION_NAME, "ZOA", CA_PROP_APPLICATION_ID,
+                    "org.example.Zoa", nullptr);
+        if (open(context) != CA_SUCCESS) {
+            destroy(context);
+            context = nullptr;
+        }
+    }
+};
 
 } // namespace
 
 bool playBellSound()
 {
-    ca_context* context = soundContext();
-    if (!context)
+    static SoundLibrary sound;
+    if (!sound.context)
         return false;
-    return ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                           "Respuesta no aceptada", nullptr) == CA_SUCCESS;
+    return sound.play(sound.context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
+                      "Respuesta no aceptada", nullptr) == CA_SUCCESS;
 }
