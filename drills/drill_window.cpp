@@ -53,6 +53,25 @@ void DrillWindow::loadWindow(QSize clientArea, std::vector<ExerciseButton> exerc
     shownCount = 0;
 }
 
+DrillLooks DrillWindow::looks() const
+{
+    const QFont arial12 = layoutFont(QStringLiteral("Arial"), 12);
+    const QFont times12 = layoutFont(QStringLiteral("Times New Roman"), 12);
+    // "Window colour" and "window text": the system's colours of a text field.
+    const QColor windowColour = palette().color(QPalette::Base);
+    const QColor windowText = palette().color(QPalette::Text);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    return {layoutFont(QStringLiteral("MS Sans Serif"), 9.75),
+            {arial12, Qt::AlignCenter},
+            {arial12, right},
+            {arial12, left, Palette::black, Palette::lightGrey, Border::None, false, true},
+            {times12, right, windowText, windowColour, Border::Single},
+            {times12, left, windowText, windowColour, Border::Single},
+            {times12, Qt::AlignCenter, Palette::black, Palette::white, Border::Single},
+            {times12, Qt::AlignCenter, Palette::white, Palette::darkGrey, Border::Single, true}};
+}
+
 void DrillWindow::addOptionsMenu()
 {
     mnuOptions = menuBar()->addMenu(QStringLiteral("&Opciones"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drills/gap_item.h"
+#include "ui/layout.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -23,6 +24,18 @@ class QPushButton;
 // The chosen exercise is the exercise button that is disabled; no variable
 // duplicates it. `baseSentence` doubles as the answered mark: an item whose
 // entry is empty has been answered in this run.
+// The faces and looks the drill windows' layouts share.
+struct DrillLooks {
+    QFont command;         // Comenzar, Ayuda, Salir, Siguiente
+    LabelLook heading;     // "Ejercicios:"
+    LabelLook code;        // the exercise code
+    LabelLook instruction; // the instruction line
+    LabelLook lead;        // the words before the gap
+    LabelLook tail;        // the words after the gap
+    LabelLook onWhite;     // the base sentence, the cue
+    LabelLook status;      // the status line
+};
+
 class DrillWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -42,6 +55,7 @@ protected:
     void loadWindow(QSize clientArea, std::vector<ExerciseButton> exerciseButtons);
 
     // Controls that every drill window has, placed where its layout says.
+    DrillLooks looks() const;
     void addOptionsMenu();
     void makeTranscriptBox(QRect geometry);
     void makeAnswerBox(QRect geometry, const QColor& text, const QColor& back);

@@ -21,38 +21,28 @@ zoa_prn1::zoa_prn1(QWidget* parent)
     setWindowTitle(QStringLiteral(
         "        ZOArcicios gramaticales:   Pronombres personales   ---   Unidad  5"));
 
-    const QFont commandFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
-    const QFont arial12 = layoutFont(QStringLiteral("Arial"), 12);
-    const QFont times12 = layoutFont(QStringLiteral("Times New Roman"), 12);
+    const DrillLooks look = looks();
     const QFont times13 = layoutFont(QStringLiteral("Times New Roman"), 13.5);
-    const QColor windowColour = palette().color(QPalette::Base);
-    const QColor windowText = palette().color(QPalette::Text);
-    const Qt::Alignment centred = Qt::AlignCenter;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    const LabelLook instructionLook{arial12, left, Palette::black, Palette::lightGrey, Border::None,
-                                    false,   true};
-
     // clang-format off
     QWidget* w = background;
-    Command1 = makeButton(w, "Command1", twips(0, 0, 1455, 495),     "&Comenzar", commandFont);
-    Command4 = makeButton(w, "Command4", twips(1440, 0, 1095, 495),  "&Ayuda",    commandFont);
-    Command3 = makeButton(w, "Command3", twips(2520, 0, 1095, 495),  "&Salir",    commandFont);
-    Label4 = makeLabel(w, "Label4", twips(3600, 120, 1575, 375), "Ejercicios:", {arial12, centred});
-    Label1 = makeLabel(w, "Label1", twips(120, 600, 855, 375),   "",            {arial12, right});
+    Command1 = makeButton(w, "Command1", twips(0, 0, 1455, 495),     "&Comenzar", look.command);
+    Command4 = makeButton(w, "Command4", twips(1440, 0, 1095, 495),  "&Ayuda",    look.command);
+    Command3 = makeButton(w, "Command3", twips(2520, 0, 1095, 495),  "&Salir",    look.command);
+    Label4 = makeLabel(w, "Label4", twips(3600, 120, 1575, 375), "Ejercicios:", look.heading);
+    Label1 = makeLabel(w, "Label1", twips(120, 600, 855, 375),   "",            look.code);
     Label2 = makeLabel(w, "Label2", twips(1080, 600, 6975, 375),
-                       "Complete con  el pronombre y la forma adecuada del verbo:", instructionLook);
+                       "Complete con  el pronombre y la forma adecuada del verbo:", look.instruction);
     Label8 = makeLabel(w, "Label8", twips(1440, 4200, 495, 495),  "",
-                       {times13, centred, Palette::black, Palette::white, Border::Single});
+                       {times13, Qt::AlignCenter, Palette::black, Palette::white, Border::Single});
     Label9 = makeLabel(w, "Label9", twips(2160, 4320, 5175, 375), "",
-                       {times12, centred, Palette::black, Palette::white, Border::Single});
+                       look.onWhite);
     Label6 = makeLabel(w, "Label6", twips(120, 4800, 3135, 375),  "",
-                       {times12, right, windowText, windowColour, Border::Single});
+                       look.lead);
     Label7 = makeLabel(w, "Label7", twips(5520, 4800, 3855, 375), "",
-                       {times12, left, windowText, windowColour, Border::Single});
-    Command2 = makeButton(w, "Command2", twips(4080, 5280, 1215, 495), "Si&guiente", commandFont);
+                       look.tail);
+    Command2 = makeButton(w, "Command2", twips(4080, 5280, 1215, 495), "Si&guiente", look.command);
     Label3 = makeLabel(w, "Label3", twips(120, 5760, 9375, 735),  "",
-                       {times12, centred, Palette::white, Palette::darkGrey, Border::Single, true});
+                       look.status);
     // clang-format on
 
     makeTranscriptBox(twips(240, 960, 9135, 3135));

@@ -38,44 +38,34 @@ zoa_prn4::zoa_prn4(QWidget* parent)
     setWindowTitle(QStringLiteral(
         "        Vadidurudo rerezererora:   Pronombres personales  ---   Unidad 10"));
 
-    const QFont commandFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
-    const QFont arial12 = layoutFont(QStringLiteral("Arial"), 12);
-    const QFont times12 = layoutFont(QStringLiteral("Times New Roman"), 12);
+    const DrillLooks look = looks();
     const QFont times14 = layoutFont(QStringLiteral("Times New Roman"), 14.25);
-    const QColor windowColour = palette().color(QPalette::Base);
-    const QColor windowText = palette().color(QPalette::Text);
-    const Qt::Alignment centred = Qt::AlignCenter;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    const LabelLook instructionLook{arial12, left, Palette::black, Palette::lightGrey, Border::None,
-                                    false,   true};
-
     // clang-format off
     QWidget* w = background;
-    Command1 = makeButton(w, "Command1", twips(0, 0, 1215, 495),    "&Comenzar", commandFont);
-    Command4 = makeButton(w, "Command4", twips(1200, 0, 975, 495),  "&Ayuda",    commandFont);
-    Command3 = makeButton(w, "Command3", twips(2160, 0, 855, 495),  "&Salir",    commandFont);
-    Label4 = makeLabel(w, "Label4", twips(4920, 120, 1575, 375), "Ejercicios:", {arial12, centred});
-    Label1 = makeLabel(w, "Label1", twips(120, 720, 735, 375),   "",            {arial12, right});
+    Command1 = makeButton(w, "Command1", twips(0, 0, 1215, 495),    "&Comenzar", look.command);
+    Command4 = makeButton(w, "Command4", twips(1200, 0, 975, 495),  "&Ayuda",    look.command);
+    Command3 = makeButton(w, "Command3", twips(2160, 0, 855, 495),  "&Salir",    look.command);
+    Label4 = makeLabel(w, "Label4", twips(4920, 120, 1575, 375), "Ejercicios:", look.heading);
+    Label1 = makeLabel(w, "Label1", twips(120, 720, 735, 375),   "",            look.code);
     Label2 = makeLabel(w, "Label2", twips(960, 720, 5655, 375),
-                       "Complete con  la preposición y el pronombre:", instructionLook);
+                       "Complete con  la preposición y el pronombre:", look.instruction);
     makeTranscriptBox(twips(240, 1080, 9135, 2775));
     Image2 = new PictureBox("Image2", twips(4320, 3960, 975, 615), PictureBox::Fit::Centre, w);
     Image1 = new PictureBox("Image1", twips(5295, 3960, 735, 615), PictureBox::Fit::Centre, w);
     Image1->setAccessibleName(QStringLiteral("Persona"));
     Image2->setAccessibleName(QStringLiteral("Símbolo de la preposición"));
     Label9 = makeLabel(w, "Label9", twips(2160, 4200, 2055, 375), "",
-                       {times12, centred, Palette::black, Palette::white, Border::Single});
+                       look.onWhite);
     Label8 = makeLabel(w, "Label8", twips(6120, 4200, 1455, 375), "",
-                       {times14, centred, Palette::black, Palette::white, Border::Single});
+                       {times14, Qt::AlignCenter, Palette::black, Palette::white, Border::Single});
     Label6 = makeLabel(w, "Label6", twips(120, 4680, 3855, 375),  "",
-                       {times12, right, windowText, windowColour, Border::Single});
+                       look.lead);
     makeAnswerBox(twips(3960, 4680, 2415, 405), Palette::black, QColor(255, 224, 192));
     Label7 = makeLabel(w, "Label7", twips(6360, 4680, 3015, 375), "",
-                       {times12, left, windowText, windowColour, Border::Single});
-    Command2 = makeButton(w, "Command2", twips(4080, 5160, 1215, 495), "Si&guiente", commandFont);
+                       look.tail);
+    Command2 = makeButton(w, "Command2", twips(4080, 5160, 1215, 495), "Si&guiente", look.command);
     Label3 = makeLabel(w, "Label3", twips(120, 5760, 9375, 735),  "",
-                       {times12, centred, Palette::white, Palette::darkGrey, Border::Single, true});
+                       look.status);
     // clang-format on
 
     std::vector<ExerciseButton> exerciseButtons = makeExerciseButtons(unit10Exercises);

@@ -39,42 +39,32 @@ zoa_prn2::zoa_prn2(QWidget* parent)
     setWindowTitle(QStringLiteral(
         " Vadidurudo rerezererora:   Pronombres personales  ---   Unidades   5  -  11"));
 
-    const QFont commandFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
-    const QFont arial12 = layoutFont(QStringLiteral("Arial"), 12);
-    const QFont times12 = layoutFont(QStringLiteral("Times New Roman"), 12);
-    const QColor windowColour = palette().color(QPalette::Base);
-    const QColor windowText = palette().color(QPalette::Text);
-    const Qt::Alignment centred = Qt::AlignCenter;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    const LabelLook instructionLook{arial12, left, Palette::black, Palette::lightGrey, Border::None,
-                                    false,   true};
-    const LabelLook onWhite{times12, centred, Palette::black, Palette::white, Border::Single};
+    const DrillLooks look = looks();
 
     // clang-format off
     QWidget* w = background;
-    Command1  = makeButton(w, "Command1",  twips(0, 0, 1215, 495),       "&Comenzar", commandFont);
-    Command4  = makeButton(w, "Command4",  twips(1200, 0, 975, 495),     "&Ayuda",    commandFont);
-    Command3  = makeButton(w, "Command3",  twips(2160, 0, 855, 495),     "&Salir",    commandFont);
-    Label4 = makeLabel(w, "Label4", twips(3960, 120, 1500, 375), "Ejercicios:", {arial12, centred});
-    Label1 = makeLabel(w, "Label1", twips(120, 720, 855, 375),   "",            {arial12, right});
+    Command1  = makeButton(w, "Command1",  twips(0, 0, 1215, 495),       "&Comenzar", look.command);
+    Command4  = makeButton(w, "Command4",  twips(1200, 0, 975, 495),     "&Ayuda",    look.command);
+    Command3  = makeButton(w, "Command3",  twips(2160, 0, 855, 495),     "&Salir",    look.command);
+    Label4 = makeLabel(w, "Label4", twips(3960, 120, 1500, 375), "Ejercicios:", look.heading);
+    Label1 = makeLabel(w, "Label1", twips(120, 720, 855, 375),   "",            look.code);
     Label2 = makeLabel(w, "Label2", twips(1080, 720, 5295, 375),
-                       "Transforme la oración según el modelo:", instructionLook);
+                       "Transforme la oración según el modelo:", look.instruction);
     makeTranscriptBox(twips(240, 1080, 9135, 2775));
     Image1 = new PictureBox("Image1", twips(2235, 3960, 615, 615), PictureBox::Fit::Centre, w);
     Image1->setAccessibleName(QStringLiteral("Persona"));
-    Label8 = makeLabel(w, "Label8", twips(360, 4200, 1815, 375),  "", onWhite);
-    Label9 = makeLabel(w, "Label9", twips(2880, 4200, 6495, 375), "", onWhite);
+    Label8 = makeLabel(w, "Label8", twips(360, 4200, 1815, 375),  "", look.onWhite);
+    Label9 = makeLabel(w, "Label9", twips(2880, 4200, 6495, 375), "", look.onWhite);
     Label6 = makeLabel(w, "Label6", twips(120, 4680, 1455, 375),  "",
-                       {times12, right, windowText, windowColour, Border::Single});
+                       look.lead);
     makeAnswerBox(twips(1680, 4680, 6180, 405), Palette::black, QColor(255, 255, 192));
     Label7 = makeLabel(w, "Label7", twips(7965, 4680, 1410, 375), "",
-                       {times12, left, windowText, windowColour, Border::Single});
-    Command2  = makeButton(w, "Command2",  twips(4080, 5160, 1215, 495), "Si&guiente", commandFont);
-    Command13 = makeButton(w, "Command13", twips(6600, 5160, 1095, 495), "&Modelo",    commandFont);
-    Command12 = makeButton(w, "Command12", twips(7800, 5160, 1095, 495), "So&lución",  commandFont);
+                       look.tail);
+    Command2  = makeButton(w, "Command2",  twips(4080, 5160, 1215, 495), "Si&guiente", look.command);
+    Command13 = makeButton(w, "Command13", twips(6600, 5160, 1095, 495), "&Modelo",    look.command);
+    Command12 = makeButton(w, "Command12", twips(7800, 5160, 1095, 495), "So&lución",  look.command);
     Label3 = makeLabel(w, "Label3", twips(120, 5760, 9375, 735),  "",
-                       {times12, centred, Palette::white, Palette::darkGrey, Border::Single, true});
+                       look.status);
     // clang-format on
 
     std::vector<ExerciseButton> exerciseButtons = makeExerciseButtons(transformationExercises);
