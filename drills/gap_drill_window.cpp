@@ -1,6 +1,7 @@
 #include "drills/gap_drill_window.h"
 
 #include "drills/answer_rules.h"
+#include "drills/table_column.h"
 #include "drills/transcript.h"
 #include "ui/answer_box.h"
 
@@ -8,19 +9,6 @@
 #include <QPlainTextEdit>
 
 using namespace AnswerRules;
-
-namespace {
-
-QStringList column(const std::vector<GapItem>& bank, QStringView GapItem::*field)
-{
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(bank.size()));
-    for (const GapItem& item : bank)
-        texts.append((item.*field).toString());
-    return texts;
-}
-
-} // namespace
 
 GapDrillWindow::GapDrillWindow(std::vector<GapItem> bank, QWidget* parent)
     : DrillWindow(parent)
@@ -39,23 +27,23 @@ void GapDrillWindow::fillTables()
 
 void GapDrillWindow::fillLeadTexts()
 {
-    leadText = column(bank, &GapItem::lead);
+    leadText = tableColumn(bank, &GapItem::lead);
 }
 void GapDrillWindow::fillTailTexts()
 {
-    tailText = column(bank, &GapItem::tail);
+    tailText = tableColumn(bank, &GapItem::tail);
 }
 void GapDrillWindow::fillBaseSentences()
 {
-    baseSentence = column(bank, &GapItem::baseSentence);
+    baseSentence = tableColumn(bank, &GapItem::baseSentence);
 }
 void GapDrillWindow::fillAnswers()
 {
-    answerText = column(bank, &GapItem::answer);
+    answerText = tableColumn(bank, &GapItem::answer);
 }
 void GapDrillWindow::fillPersonHints()
 {
-    personHint = column(bank, &GapItem::personHint);
+    personHint = tableColumn(bank, &GapItem::personHint);
 }
 
 void GapDrillWindow::showItem()

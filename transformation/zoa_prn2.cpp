@@ -3,6 +3,7 @@
 #include "drills/answer_rules.h"
 #include "drills/help_text.h"
 #include "drills/person_pictures.h"
+#include "drills/table_column.h"
 #include "transformation/transformation_bank.h"
 #include "transformation/transformation_exercises.h"
 #include "ui/answer_box.h"
@@ -18,15 +19,6 @@
 using namespace AnswerRules;
 
 namespace {
-
-QStringList column(QStringView TransformationItem::*field)
-{
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(transformationBank.size()));
-    for (const TransformationItem& item : transformationBank)
-        texts.append((item.*field).toString());
-    return texts;
-}
 
 const QString crlf = QStringLiteral("\r\n");
 
@@ -140,19 +132,19 @@ void zoa_prn2::fillTables()
 
 void zoa_prn2::fillBaseSentences()
 {
-    baseSentence = column(&TransformationItem::baseSentence);
+    baseSentence = tableColumn(transformationBank, &TransformationItem::baseSentence);
 }
 void zoa_prn2::fillAnswers()
 {
-    answerText = column(&TransformationItem::answer);
+    answerText = tableColumn(transformationBank, &TransformationItem::answer);
 }
 void zoa_prn2::fillAltAnswers()
 {
-    altAnswerText = column(&TransformationItem::altAnswer);
+    altAnswerText = tableColumn(transformationBank, &TransformationItem::altAnswer);
 }
 void zoa_prn2::fillCues()
 {
-    cueText = column(&TransformationItem::cue);
+    cueText = tableColumn(transformationBank, &TransformationItem::cue);
 }
 
 void zoa_prn2::resetExercise()

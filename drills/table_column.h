@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+#include <QStringView>
+
+// One column of a bank, as the texts of a window's item table.
+template <class Rows, class Row>
+QStringList tableColumn(const Rows& bank, QStringView Row::*field)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(bank.size()));
+    for (const Row& item : bank)
+        texts.append((item.*field).toString());
+    return texts;
+}
