@@ -41,6 +41,12 @@ void DrillWindow::loadWindow(QSize clientArea, std::vector<ExerciseButton> exerc
     Command2->setDefault(true);
     bindOnTopItem(this, mnuOntop);
     hover = new HoverTexts(Label3, background, [] { return QString(); });
+    // The buttons every drill window shares explain themselves the same way.
+    hover->add(Command1, QStringLiteral("Para comenzar/recomenzar el ejercicio, pulse aquí."));
+    hover->add(
+        Command2,
+        QStringLiteral("Para comprobar su solución y pasar a la oración siguente pulse aquí."));
+    hover->add(Command3, QStringLiteral("Para terminar el ejercicio, pulse aquí."));
 
     // A fixed client area: the controls stand where the layout puts them.
     background->setFixedSize(clientArea);

@@ -78,11 +78,6 @@ zoa_prn1::zoa_prn1(QWidget* parent)
 
 void zoa_prn1::addHoverTexts()
 {
-    hover->add(Command1, QStringLiteral("Para comenzar/recomenzar el ejercicio, pulse aquí."));
-    hover->add(
-        Command2,
-        QStringLiteral("Para comprobar su solución y pasar a la oración siguente pulse aquí."));
-    hover->add(Command3, QStringLiteral("Para terminar el ejercicio, pulse aquí."));
     hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio."));
     for (const Unit5Exercise& row : unit5Exercises)
         hover->add(background->findChild<QPushButton*>(row.exercise.button),

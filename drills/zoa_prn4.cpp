@@ -91,11 +91,6 @@ bool zoa_prn4::isChosen(const char* exerciseButton) const
 void zoa_prn4::addHoverTexts()
 {
     using Text = std::optional<QString>;
-    hover->add(Command1, QStringLiteral("Para comenzar/recomenzar el ejercicio, pulse aquí."));
-    hover->add(
-        Command2,
-        QStringLiteral("Para comprobar su solución y pasar a la oración siguente pulse aquí."));
-    hover->add(Command3, QStringLiteral("Para terminar el ejercicio, pulse aquí."));
     hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio"));
     for (const Unit10Exercise& row : unit10Exercises)
         hover->add(background->findChild<QPushButton*>(row.exercise.button),

@@ -80,11 +80,6 @@ zoa_prn2::zoa_prn2(QWidget* parent)
 
 void zoa_prn2::addHoverTexts()
 {
-    hover->add(Command1, QStringLiteral("Para comenzar/recomenzar el ejercicio, pulse aquí."));
-    hover->add(
-        Command2,
-        QStringLiteral("Para comprobar su solución y pasar a la oración siguente pulse aquí."));
-    hover->add(Command3, QStringLiteral("Para terminar el ejercicio, pulse aquí."));
     hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio"));
     hover->add(Command12, QStringLiteral("La solución correcta."));
     hover->add(Command13, QStringLiteral("El modelo que se debe seguir al hacer el ejercicio."));
