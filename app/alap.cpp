@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/alap.h"
 
 #include "app/exercise_catalogue.h"
@@ -5,6 +8,7 @@
 #include "ui/desktop.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
+#include "ui/window_placement.h"
 #include "ui/window_registry.h"
 
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/hatter.h"
 
 #include "ui/layout.h"
@@ -18,6 +21,9 @@ hatter::hatter(QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
+    // The backdrop stays beneath every window of the program, also beneath a
+    // drill window whose On&Top is off, and a click on it does not raise it.
+    setWindowFlag(Qt::WindowStaysOnBottomHint);
     setCursor(Qt::WaitCursor);
     unsetCursor();
 }

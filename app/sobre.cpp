@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/sobre.h"
 
 #include "ui/desktop.h"
 #include "ui/layout.h"
+#include "ui/message_boxes.h"
 #include "ui/picture_box.h"
+#include "ui/window_placement.h"
 #include "ui/window_registry.h"
 
 #include <QCloseEvent>
@@ -82,7 +87,6 @@ sobre::sobre(QWidget* parent)
                             PictureBox::Fit::Stretch, p);
     Image2->setPicture(Picture::named(QStringLiteral(":/about/information.svg")),
                        QStringLiteral("Mi ez?"));
-    Image2->setCursor(Qt::PointingHandCursor);
     Image1->setAccessibleName(QStringLiteral("Logotipo"));
     Image2->setAccessibleName(QStringLiteral("Más información"));
     connect(Image2, &PictureBox::clicked, this, &sobre::showInformation);
@@ -107,21 +111,32 @@ sobre::sobre(QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);
-    connect(Timer1, &QTimer::timeout, this, &sobre::endSplash);
+    // While a message box is open the timers rest: the splash gives way at its
+    // first tick after the box, and the logo stands still until then.
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (!MessageBoxes::anyOpen())
+            endSplash();
+    });
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(200);
-    connect(Timer2, &QTimer::timeout, this, &sobre::animateLogo);
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        if (!MessageBoxes::anyOpen())
+            animateLogo();
+    });
 
     // Load step.
     centreOnScreen(this);
     desktop().setTopmost(this, true);
     Image1->setPicture(Image3->picture(), QStringLiteral("ZOA"));
     if (!startupDone) {
+        // The busy pointer over the whole splash, the picture that opens
+        // "Mi ez?" included: the program is getting ready.
         setCursor(Qt::WaitCursor);
         Command1->hide();
     } else {
         unsetCursor();
+        Image2->setCursor(Qt::PointingHandCursor);
         Command1->show();
     }
     Timer1->start();
@@ -134,6 +149,7 @@ void sobre::becomeAboutBox()
     Command1->show();
     Timer1->stop();
     unsetCursor();
+    Image2->setCursor(Qt::PointingHandCursor);
 }
 
 void sobre::animateLogo()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor the toolkit sets: a Qt Widgets program that shows one empty
 // window (with "text", one line of text in the About window's fonts, which
 // costs the font database). Prints the monotonic time at which the window is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own start-up, observed: prints the monotonic time at which
 // the splash is on screen, then waits for the main menu and prints its time
 // and the peak memory of the process with the menu open, then ends.

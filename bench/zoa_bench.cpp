@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program against the floor the toolkit sets: start-up, launching,
 // judging and memory, measured in one run and printed as a table. Run it on
 // an X server (make bench starts a virtual one).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "construction/zoa_prn3.h"
 
 #include "construction/sentence_patterns.h"
@@ -9,6 +12,7 @@
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
 #include "ui/picture_box.h"
+#include "ui/window_placement.h"
 #include "ui/window_registry.h"
 
 #include <QAction>
@@ -614,6 +618,8 @@ void zoa_prn3::endRun()
             "El ejercicio ha terminado. Si quiere recomenzarlo, pulse sobre \"Comenzar\"."),
         Desktop::Icon::None);
     resetWindow();
+    // Enter starts the next run, as in the other drill windows.
+    Command6->setFocus();
 }
 
 void zoa_prn3::checkAnswer()
@@ -627,6 +633,7 @@ void zoa_prn3::checkAnswer()
         if (corrected.wasSmall) {
             Text2->setText(corrected.text);
             desktop().beep();
+            Text2->focusAtEnd();
             return;
         }
     }
@@ -648,6 +655,8 @@ void zoa_prn3::checkAnswer()
         desktop().beep();
         Label4->setText(wrongAnswer);
         Label4->show();
+        // The keys go back to the box also when Siguiente was clicked.
+        Text2->focusAtEnd();
     }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "drills/drill_window.h"
 
 #include "drills/answer_rules.h"
@@ -7,6 +10,7 @@
 #include "ui/desktop.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
+#include "ui/window_placement.h"
 #include "ui/window_registry.h"
 
 #include <QAction>
@@ -306,6 +310,14 @@ void DrillWindow::refuseAnswer()
     desktop().beep();
     desktop().message(this, refuseTitle(), QStringLiteral("No es correcto. Vuelva a probarlo."),
                       Desktop::Icon::Exclamation);
+    returnToAnswerBox();
+}
+
+void DrillWindow::returnToAnswerBox()
+{
+    // The learner corrects the answer next, whether Siguiente was pressed with
+    // Enter or with the mouse.
+    Text2->focusAtEnd();
 }
 
 void DrillWindow::setAnswerBoxText(const QString& text)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "drills/gap_item.h"
@@ -95,6 +98,7 @@ protected:
     QString tidiedAnswer() const;
     void warnAboutCapitals();
     void refuseAnswer();
+    void returnToAnswerBox();
     void setAnswerBoxText(const QString& text);
 
     // The steps a window supplies.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "drills/gap_drill_window.h"
 
 #include "drills/answer_rules.h"
@@ -77,6 +80,7 @@ void GapDrillWindow::checkAnswer()
         // Nothing typed: nothing to correct and nothing to judge.
         if (typed.isEmpty()) {
             setAnswerBoxText(typed);
+            returnToAnswerBox();
             return;
         }
         const CapitalCorrection corrected = capitaliseAt(typed, 0);
@@ -91,7 +95,6 @@ void GapDrillWindow::checkAnswer()
         acceptAnswer();
     } else {
         refuseAnswer();
-        Text2->setCursorPosition(static_cast<int>(Text2->text().size()));
     }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "drills/transcript.h"
 
 QString transcriptEntry(const QString& lead, const QString& answer, const QString& tail)

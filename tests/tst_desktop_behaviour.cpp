@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/accent_keys.h"
 #include "ui/always_on_top.h"
 #include "ui/answer_box.h"
 #include "ui/hover_texts.h"
+#include "ui/message_boxes.h"
 #include "ui/recording_desktop.h"
+#include "ui/window_placement.h"
 #include "ui/window_registry.h"
 
 #include <QAction>
@@ -10,7 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -21,6 +29,17 @@ void typeKey(QWidget* box, Qt::Key key, const QString& text)
     QApplication::sendEvent(box, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(box, &release);
+}
+
+// The close that the window manager's close box sends: it comes from outside
+// the program, as a spontaneous event.
+void closeFromTheWindowManager(QWidget* window)
+{
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QApplication::instance()->notify(window, &close);
+    if (close.isAccepted())
+        window->hide();
 }
 
 } // namespace
@@ -34,6 +53,10 @@ private slots:
     void hoverTexts();
     void registryKeepsOneWindowPerName();
     void onTopItemFollowsItsMark();
+    void noWindowGoesWhileAMessageBoxIsOpen_data();
+    void noWindowGoesWhileAMessageBoxIsOpen();
+    void centredPosition_data();
+    void centredPosition();
 };
 
 void DesktopBehaviourTest::accentKeys_data()
@@ -178,6 +201,85 @@ void DesktopBehaviourTest::onTopItemFollowsItsMark()
     QVERIFY(!item.isChecked());
     QVERIFY(!desktop.isTopmost(&window));
     QCOMPARE(window.geometry(), placed);
+}
+
+void DesktopBehaviourTest::noWindowGoesWhileAMessageBoxIsOpen_data()
+{
+    QTest::addColumn<QString>("during");
+    QTest::addColumn<bool>("goesAfterTheBox");
+    QTest::newRow("closed by the program") << "close" << true;
+    QTest::newRow("closed through the frame") << "frame" << false;
+    QTest::newRow("its deletion arrives") << "delete" << true;
+}
+
+// A box runs its own event loop on the stack of its window: whatever arrives
+// meanwhile must leave that window standing until the box is closed.
+void DesktopBehaviourTest::noWindowGoesWhileAMessageBoxIsOpen()
+{
+    QFETCH(QString, during);
+    QFETCH(bool, goesAfterTheBox);
+    RecordingDesktop desktop;
+    desktop.holdBoxesFor(120);
+    WindowRegistry::registerWindow(QStringLiteral("owner"), [] { return new QWidget; });
+    QPointer<QWidget> window = WindowRegistry::show(QStringLiteral("owner"));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QTimer::singleShot(10, window, [&] {
+        if (during == u"close")
+            window->close();
+        else if (during == u"frame")
+            closeFromTheWindowManager(window);
+        else
+            window->deleteLater();
+    });
+    bool standingDuringTheBox = false;
+    bool boxOpen = false;
+    QTimer::singleShot(80, [&] {
+        standingDuringTheBox = window && window->isVisible();
+        boxOpen = MessageBoxes::anyOpen();
+    });
+    desktop.message(window, QStringLiteral("Mi ez?"), QStringLiteral("..."),
+                    Desktop::Icon::Information);
+    QVERIFY(boxOpen);
+    QVERIFY(standingDuringTheBox);
+    QVERIFY(!MessageBoxes::anyOpen());
+    QVERIFY(window);
+    if (goesAfterTheBox) {
+        QTRY_VERIFY(window.isNull());
+    } else {
+        QTest::qWait(20);
+        QVERIFY(window && window->isVisible());
+        delete window;
+    }
+}
+
+void DesktopBehaviourTest::centredPosition_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QPoint>("topLeft");
+    const QRect plain(0, 0, 1280, 1024);
+    QTest::newRow("in the middle, frame included")
+        << plain << plain << QSize(404, 486) << QPoint(640 - 202, 512 - 243);
+    QTest::newRow("the whole screen, not the free area")
+        << plain << QRect(0, 30, 1280, 994) << QSize(400, 400) << QPoint(440, 312);
+    QTest::newRow("a second screen") << QRect(1280, 0, 1024, 768) << QRect(1280, 0, 1024, 768)
+                                     << QSize(400, 300) << QPoint(1280 + 312, 234);
+    // 1280 x 1024 at a scale factor of 2, and the construction window with its frame.
+    QTest::newRow("taller than the screen")
+        << QRect(0, 0, 640, 512) << QRect(0, 0, 640, 512) << QSize(642, 593) << QPoint(0, 0);
+    QTest::newRow("taller than the free area under a panel")
+        << QRect(0, 0, 640, 512) << QRect(0, 24, 640, 488) << QSize(600, 500) << QPoint(20, 24);
+}
+
+void DesktopBehaviourTest::centredPosition()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, available);
+    QFETCH(QSize, outer);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(::centredPosition(screen, available, outer), topLeft);
 }
 
 QTEST_MAIN(DesktopBehaviourTest)

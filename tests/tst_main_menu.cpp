@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/alap.h"
 #include "app/exercise_catalogue.h"
 #include "app/sobre.h"
@@ -68,6 +71,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void startUpShowsTheSplashThenTheMenu();
+    void aBoxOnTheSplashHoldsItsTimers();
     void catalogue_data();
     void catalogue();
     void salirAndASecondLaunchGiveFreshWindows();
@@ -115,6 +119,8 @@ void MainMenuTest::startUpShowsTheSplashThenTheMenu()
     QVERIFY(splash);
     QCOMPARE(openWindows(), QStringList{"sobre"});
     QVERIFY(child<QPushButton>(splash, "Command1")->isHidden());
+    for (const QWidget* part : splash->findChildren<QWidget*>())
+        QCOMPARE(part->cursor().shape(), Qt::WaitCursor);
     QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
     QVERIFY(desktop->isTopmost(splash));
     QCOMPARE(splash->windowTitle(), QStringLiteral("A c e r c a   d e   Z  O  A"));
@@ -134,6 +140,38 @@ void MainMenuTest::startUpShowsTheSplashThenTheMenu()
     QCOMPARE(menu->windowTitle(),
              QStringLiteral("ZOArcicios gramaticales --  U. 5-11: pronombres"));
     QCOMPARE(child<QLabel>(menu, "Label3")->text(), QString());
+}
+
+// "Mi ez?" opened on the splash before its first tick and read for a while:
+// the splash waits under the box, and the menu comes after it.
+void MainMenuTest::aBoxOnTheSplashHoldsItsTimers()
+{
+    startupDone = false;
+    startProgram();
+    QPointer<QWidget> splash = open("sobre");
+    QVERIFY(splash);
+    auto* logo = child<PictureBox>(splash, "Image1");
+    const Picture firstFrame = logo->picture();
+
+    RecordingDesktop reader;
+    reader.holdBoxesFor(450); // across two ticks of the splash timer
+    bool menuUnderTheBox = true;
+    bool logoMovedUnderTheBox = true;
+    QTimer::singleShot(420, [&] {
+        menuUnderTheBox = open("alap") != nullptr;
+        logoMovedUnderTheBox = !(logo->picture() == firstFrame);
+    });
+    QTest::mouseClick(child<PictureBox>(splash, "Image2"), Qt::LeftButton);
+    QCOMPARE(reader.messages.size(), 1);
+    QCOMPARE(reader.messages.first().title, QStringLiteral("Mi ez?"));
+    QVERIFY(!menuUnderTheBox);
+    QVERIFY(!logoMovedUnderTheBox);
+    QVERIFY(splash);
+
+    QTRY_VERIFY(open("alap"));
+    QTRY_VERIFY(!open("sobre"));
+    QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
+    QVERIFY(startupDone);
 }
 
 void MainMenuTest::catalogue_data()
@@ -207,6 +245,7 @@ void MainMenuTest::aboutBoxFromTheMenu()
     QVERIFY(about);
     QVERIFY(child<QPushButton>(about, "Command1")->isVisible());
     QVERIFY(!about->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(child<PictureBox>(about, "Image2")->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(!child<QTimer>(about, "Timer1")->isActive());
     QVERIFY(child<QTimer>(about, "Timer2")->isActive());
 

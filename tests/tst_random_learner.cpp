@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A learner who types and clicks at random, over the whole program. After
 // every action the program must still be in a state it allows: the backdrop
 // and one of menu or drill window open, no item shown twice in a run, a run

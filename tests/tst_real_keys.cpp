@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Real key presses of an English keyboard, on a real X server: the test starts
 // its own Xvfb, shows the Unit 5 window on it and types with xdotool, so the
 // keys travel the whole way from the X server to the answer box.

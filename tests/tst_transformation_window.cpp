@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "transformation/transformation_bank.h"
 #include "transformation/zoa_prn2.h"
 #include "ui/picture_box.h"
@@ -244,7 +247,7 @@ void TransformationWindowTest::modelAndSolution()
     QCOMPARE(desktop->messages.last().title, QStringLiteral("Solución"));
     QCOMPARE(desktop->messages.last().icon, Desktop::Icon::Exclamation);
     QCOMPARE(desktop->messages.last().text, solution);
-    QCOMPARE(QApplication::focusWidget(), answerBox());
+    QCOMPARE(window->focusWidget(), answerBox());
 
     // Once its item is answered, the model still reads the same.
     answer(transformationBank[first].answer.toString());
@@ -304,7 +307,7 @@ void TransformationWindowTest::wholeRunWithPictures()
         QCOMPARE(pictureShown(), 0);
         QVERIFY(!button("Command2")->isEnabled() && !button("Command2")->isDefault());
         QVERIFY(button("Command12")->isVisible() && button("Command13")->isVisible());
-        QCOMPARE(QApplication::focusWidget(), button("Command1"));
+        QCOMPARE(window->focusWidget(), button("Command1"));
     }
 }
 

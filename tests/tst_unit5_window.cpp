@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "drills/unit5_bank.h"
 #include "drills/zoa_prn1.h"
 #include "ui/layout.h"
@@ -235,7 +238,7 @@ void Unit5WindowTest::wholeRunWithRightWrongAndSmallLetterAnswers()
 
     // Ready again: same exercise, Siguiente disabled and no longer the default.
     QVERIFY(button("Command1")->isEnabled());
-    QVERIFY(QApplication::focusWidget() == button("Command1"));
+    QCOMPARE(window->focusWidget(), button("Command1"));
     QVERIFY(button("Command2")->isVisible() && !button("Command2")->isEnabled());
     QVERIFY(!button("Command2")->isDefault());
     QVERIFY(!button("Command8")->isEnabled());

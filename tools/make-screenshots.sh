@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ZOA authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program and saves pictures of every window under docs/screenshots,
 # at normal size and at twice the size (HiDPI), on a private virtual screen.
 # Needs Debian's xvfb (make test installs it).

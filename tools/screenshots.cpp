@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a picture of every window of the program, the drill windows mid-run,
 // into the folder given on the command line. Run it on an X server (see
 // make-screenshots.sh); QT_SCALE_FACTOR=2 gives the HiDPI pictures.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "transformation/zoa_prn2.h"
 
 #include "drills/answer_rules.h"
@@ -199,6 +202,7 @@ void zoa_prn2::checkAnswer()
     // Nothing typed, or a bare opening mark: nothing to correct or judge.
     if (typed.isEmpty() || typed == u"¿") {
         setAnswerBoxText(typed);
+        returnToAnswerBox();
         return;
     }
     // After an opening "¿" the capital is the letter that follows it.
@@ -211,7 +215,6 @@ void zoa_prn2::checkAnswer()
         acceptAnswer();
     } else {
         refuseAnswer();
-        Text2->setCursorPosition(static_cast<int>(Text2->text().size()));
     }
 }
 

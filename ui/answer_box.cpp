@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/answer_box.h"
 
 #include "ui/accent_keys.h"
@@ -7,6 +10,13 @@
 AnswerBox::AnswerBox(QWidget* parent)
     : QLineEdit(parent)
 {
+}
+
+void AnswerBox::focusAtEnd()
+{
+    setFocus();
+    deselect();
+    end(false);
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent* event)

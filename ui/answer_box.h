@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QLineEdit>
@@ -9,6 +12,10 @@ class AnswerBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit AnswerBox(QWidget* parent = nullptr);
+
+    // Takes the keys, with the caret after the last letter and nothing
+    // selected: the learner goes on typing where the answer ends.
+    void focusAtEnd();
 
 signals:
     // Every key press, before the box handles it.

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/desktop.h"
 
+#include "ui/message_boxes.h"
 #include "ui/qt_desktop.h"
 
 namespace {
@@ -20,4 +24,10 @@ Desktop* installDesktop(Desktop* replacement)
     Desktop* previous = installed;
     installed = replacement;
     return previous;
+}
+
+void Desktop::message(QWidget* owner, const QString& title, const QString& text, Icon icon)
+{
+    const MessageBoxes::OpenBox open;
+    showMessage(owner, title, text, icon);
 }

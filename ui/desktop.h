@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -14,12 +17,17 @@ public:
     virtual ~Desktop() = default;
 
     virtual void beep() = 0;
-    // Modal, one OK button; returns when the learner has closed it.
-    virtual void message(QWidget* owner, const QString& title, const QString& text, Icon icon) = 0;
+    // Modal, one OK button; returns when the learner has closed it. While it
+    // is open nothing else of the program happens (ui/message_boxes.h).
+    void message(QWidget* owner, const QString& title, const QString& text, Icon icon);
     // Uniform in [0, 1).
     virtual double random() = 0;
     // Puts a top-level window into or out of the topmost band without moving or resizing it.
     virtual void setTopmost(QWidget* window, bool on) = 0;
+
+protected:
+    virtual void showMessage(QWidget* owner, const QString& title, const QString& text,
+                             Icon icon) = 0;
 };
 
 // A uniform number in [0, 1) from 64 random bits: 53 of them scaled by 2^-53,

@@ -1,13 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/layout.h"
 
 #include "ui/fitting_label.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 
 void registerFontSubstitutes()
@@ -91,17 +92,6 @@ QPushButton* makeButton(QWidget* parent, const QString& name, QRect geometry,
     button->setFont(font);
     button->setAutoDefault(false);
     return button;
-}
-
-void centreOnScreen(QWidget* window)
-{
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize size = window->frameGeometry().size();
-    window->move(area.x() + area.width() / 2 - size.width() / 2,
-                 area.y() + area.height() / 2 - size.height() / 2);
 }
 
 void setTabOrderOf(const QList<QWidget*>& controls)

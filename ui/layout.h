@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QColor>
@@ -58,6 +61,3 @@ void paintBackground(QWidget* widget, const QColor& colour);
 
 // Tab from each control of the list to the next.
 void setTabOrderOf(const QList<QWidget*>& controls);
-
-// Places a top-level window in the middle of its screen.
-void centreOnScreen(QWidget* window);

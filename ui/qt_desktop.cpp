@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/qt_desktop.h"
 
 #include "ui/event_sound.h"
+#include "ui/modal_message_box.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
@@ -22,22 +25,9 @@ void QtDesktop::beep()
         QApplication::beep();
 }
 
-void QtDesktop::message(QWidget* owner, const QString& title, const QString& text, Icon icon)
+void QtDesktop::showMessage(QWidget* owner, const QString& title, const QString& text, Icon icon)
 {
-    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
-    if (icon == Icon::Information)
-        boxIcon = QMessageBox::Information;
-    else if (icon == Icon::Exclamation)
-        boxIcon = QMessageBox::Warning;
-    // The texts break their lines the Windows way, with carriage return and line feed.
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(boxIcon, title, shown, QMessageBox::Ok, owner);
-    box.setTextFormat(Qt::PlainText);
-    // A box over a topmost window must not fall behind it.
-    if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.exec();
+    runModalMessageBox(owner, title, text, icon);
 }
 
 double QtDesktop::random()

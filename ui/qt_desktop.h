@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "ui/desktop.h"
@@ -12,9 +15,12 @@ public:
     QtDesktop();
 
     void beep() override;
-    void message(QWidget* owner, const QString& title, const QString& text, Icon icon) override;
     double random() override;
     void setTopmost(QWidget* window, bool on) override;
+
+protected:
+    void showMessage(QWidget* owner, const QString& title, const QString& text,
+                     Icon icon) override;
 
 private:
     std::mt19937_64 generator;

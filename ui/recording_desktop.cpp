@@ -1,8 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/recording_desktop.h"
+
+#include "ui/modal_message_box.h"
 
 RecordingDesktop::RecordingDesktop()
     : previous(installDesktop(this))
 {
+    bool isSeed = false;
+    const auto seed = qEnvironmentVariable("ZOA_TEST_HOLD_BOXES").toULongLong(&isSeed);
+    if (isSeed)
+        holdBoxes(seed);
 }
 
 RecordingDesktop::~RecordingDesktop()
@@ -16,10 +25,39 @@ void RecordingDesktop::beep()
     events << QStringLiteral("beep");
 }
 
-void RecordingDesktop::message(QWidget*, const QString& title, const QString& text, Icon icon)
+void RecordingDesktop::showMessage(QWidget* owner, const QString& title, const QString& text,
+                                   Icon icon)
 {
     messages.append({title, text, icon});
     events << title + QLatin1Char('|') + text;
+    if (holding)
+        runModalMessageBox(owner, title, text, icon, nextHold());
+}
+
+void RecordingDesktop::holdBoxes(std::uint64_t seed, int longestMs)
+{
+    holding = true;
+    fixedHold = -1;
+    longestHold = longestMs;
+    holds.seed(seed);
+}
+
+void RecordingDesktop::holdBoxesFor(int ms)
+{
+    holding = true;
+    fixedHold = ms;
+}
+
+void RecordingDesktop::answerAtOnce()
+{
+    holding = false;
+}
+
+int RecordingDesktop::nextHold()
+{
+    if (fixedHold >= 0)
+        return fixedHold;
+    return int(holds() % std::uint64_t(longestHold + 1));
 }
 
 double RecordingDesktop::random()

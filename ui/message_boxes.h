@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+// A message box of the program is modal: while one is open, nothing else of
+// the program happens. Its timers rest, and no window of it is closed or
+// deleted under the box, which runs its own event loop on that window's stack.
+namespace MessageBoxes {
+
+bool anyOpen();
+
+// Counts a box as open for as long as it lives.
+class OpenBox {
+public:
+    OpenBox();
+    ~OpenBox();
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+};
+
+// Runs `work` at once when no box is open, otherwise as soon as the last
+// open box has closed; never once `context` is gone.
+void whenAllClosed(QObject* context, std::function<void()> work);
+
+} // namespace MessageBoxes
