@@ -10,8 +10,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+// The backdrop stays beneath every window of the program, also beneath a
+// drill window whose On&Top is off, and a click on it does not raise it.
 hatter::hatter(QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnBottomHint)
 {
     setObjectName(QStringLiteral("hatter"));
     setWindowTitle(QStringLiteral("Z O A"));
@@ -21,9 +23,6 @@ hatter::hatter(QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
-    // The backdrop stays beneath every window of the program, also beneath a
-    // drill window whose On&Top is off, and a click on it does not raise it.
-    setWindowFlag(Qt::WindowStaysOnBottomHint);
     setCursor(Qt::WaitCursor);
     unsetCursor();
 }

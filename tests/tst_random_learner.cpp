@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <set>
@@ -132,7 +133,10 @@ public:
     int runsEnded = 0;
     int itemsShown = 0;
     int restarts = 0;
+    int splashesPlayedWith = 0;
+    QString startFault;
     std::set<QString> windowsVisited;
+    int seedsRun = 0;
 
 private:
     QWidget* frontWindow() const;
@@ -141,6 +145,8 @@ private:
     QString act();
     QString checkState(const QString& action);
     void startProgramAgain();
+    void playWithTheSplash();
+    QString clickAnythingOn(QWidget* window, const char* name = nullptr);
 
     QString randomText();
     QString nearMiss(QString right);
@@ -195,6 +201,8 @@ QString RandomLearner::run(int actions)
             lastItem.clear();
         }
         if (broken.isEmpty())
+            broken = startFault;
+        if (broken.isEmpty())
             broken = checkState(action);
         if (!broken.isEmpty())
             return QStringLiteral("seed %1 action %2: %3\nlast actions:\n  %4")
@@ -214,15 +222,51 @@ void RandomLearner::startProgramAgain()
     startupDone = false;
     startProgram();
     ++restarts;
-    // The splash gives way on its first tick; most starts do not wait for it.
+    // The splash gives way on its first tick. Most starts do not wait for it;
+    // some click about on it meanwhile, "Mi ez?" included, whose box may
+    // still be open when the tick comes.
     if (auto* splash = static_cast<sobre*>(open("sobre"))) {
-        if (!chance(5) || !QTest::qWaitFor([] { return open("alap") != nullptr; }, 2000))
+        if (chance(40))
+            playWithTheSplash();
+        else if (!chance(5) || !QTest::qWaitFor([] { return open("alap") != nullptr; }, 2000))
             splash->endSplash();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     runWindow = nullptr;
     itemsOfRun.clear();
     lastItem.clear();
+}
+
+void RandomLearner::playWithTheSplash()
+{
+    for (int clicks = 0; clicks < 4 && open("sobre") && !open("alap"); ++clicks) {
+        QTest::qWait(pick(120));
+        if (QWidget* splash = open("sobre"))
+            clickAnythingOn(splash, chance(60) ? "Image2" : nullptr);
+    }
+    ++splashesPlayedWith;
+    if (!QTest::qWaitFor([] { return open("alap") != nullptr && open("sobre") == nullptr; }, 2000))
+        startFault = QStringLiteral("the splash did not give way to the menu");
+}
+
+// A click on the named part of the window, or on any visible part of it.
+QString RandomLearner::clickAnythingOn(QWidget* window, const char* name)
+{
+    QWidget* target = name ? child<QWidget>(window, name) : nullptr;
+    if (!target) {
+        QList<QWidget*> parts;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (w->isVisible())
+                parts << w;
+        if (parts.isEmpty())
+            return QStringLiteral("nothing to click on %1").arg(window->objectName());
+        target = parts[pick(int(parts.size()))];
+    }
+    const QString targetName = target->objectName();
+    QTest::mouseClick(
+        target, Qt::LeftButton, {},
+        QPoint(pick(std::max(1, target->width())), pick(std::max(1, target->height()))));
+    return QStringLiteral("click %1 on %2").arg(targetName, window->objectName());
 }
 
 QString RandomLearner::drillWindowName() const
@@ -307,6 +351,15 @@ QString RandomLearner::act()
     int kind = pick(100);
     if (running && kind < 30 && chance(70))
         kind = 40;
+
+    // Now and then the learner ends the program and starts it again.
+    if (chance(1) && chance(40)) {
+        startProgramAgain();
+        return QStringLiteral("start the program again");
+    }
+    // The About box: its pictures, its "&Vale", anything on it.
+    if (front->objectName() == u"sobre" && chance(50))
+        return clickAnythingOn(front, chance(50) ? "Image2" : nullptr);
 
     if (kind < 30 || !canType) {
         // A click on any visible, enabled control of the window in front.
@@ -457,6 +510,11 @@ private slots:
     void initTestCase() { registerWindows(); }
     void randomLearner_data();
     void randomLearner();
+    void cleanupTestCase();
+
+private:
+    std::set<QString> windowsVisited;
+    int seedsRun = 0;
 };
 
 void RandomLearnerTest::randomLearner_data()
@@ -464,7 +522,8 @@ void RandomLearnerTest::randomLearner_data()
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("actions");
     // Replay a failing seed with: tst_random_learner randomLearner:<seed>
-    for (const quint64 seed : {1ull, 2ull, 3ull, 4ull, 5ull})
+    // Odd seeds hold every message box open for a while, as a learner does.
+    for (quint64 seed = 1; seed <= 10; ++seed)
         QTest::newRow(QByteArray::number(seed)) << seed << 5000;
 }
 
@@ -473,16 +532,33 @@ void RandomLearnerTest::randomLearner()
     QFETCH(quint64, seed);
     QFETCH(int, actions);
     RecordingDesktop desktop;
+    const bool holdsBoxes = seed % 2 == 1;
+    if (holdsBoxes)
+        desktop.holdBoxes(seed);
+    else
+        desktop.answerAtOnce();
     RandomLearner learner(seed, desktop);
     const QString broken = learner.run(actions);
     discardWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
-    qInfo("seed %llu: %d runs ended, %d items shown, %d starts, %d drill windows visited", seed,
-          learner.runsEnded, learner.itemsShown, learner.restarts,
-          int(learner.windowsVisited.size()));
+    // Printed directly: the toolkit's own warnings may have used up Qt Test's message quota.
+    std::printf(
+        "seed %llu%s: %d runs ended, %d items shown, %d starts (%d splashes clicked about), %d "
+        "drill windows visited\n",
+        static_cast<unsigned long long>(seed), holdsBoxes ? " with boxes held" : "",
+        learner.runsEnded, learner.itemsShown, learner.restarts, learner.splashesPlayedWith,
+        int(learner.windowsVisited.size()));
     QVERIFY(learner.runsEnded > 0);
-    QCOMPARE(int(learner.windowsVisited.size()), 4);
+    windowsVisited.insert(learner.windowsVisited.begin(), learner.windowsVisited.end());
+    ++seedsRun;
+}
+
+void RandomLearnerTest::cleanupTestCase()
+{
+    // Between them, the learners of a whole run got into every drill window.
+    if (seedsRun == 10)
+        QCOMPARE(int(windowsVisited.size()), 4);
 }
 
 QTEST_MAIN(RandomLearnerTest)

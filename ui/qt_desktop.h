@@ -19,8 +19,7 @@ public:
     void setTopmost(QWidget* window, bool on) override;
 
 protected:
-    void showMessage(QWidget* owner, const QString& title, const QString& text,
-                     Icon icon) override;
+    void showMessage(QWidget* owner, const QString& title, const QString& text, Icon icon) override;
 
 private:
     std::mt19937_64 generator;

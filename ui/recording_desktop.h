@@ -58,8 +58,7 @@ public:
     int randomDraws = 0;
 
 protected:
-    void showMessage(QWidget* owner, const QString& title, const QString& text,
-                     Icon icon) override;
+    void showMessage(QWidget* owner, const QString& title, const QString& text, Icon icon) override;
 
 private:
     int nextHold();

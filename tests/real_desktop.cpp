@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "real_desktop.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QWidget>
+#include <QWindow>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+pid_t xServer = 0;
+pid_t windowManager = 0;
+
+pid_t launch(const char* program, std::initializer_list<const char*> arguments, int keepFd = -1)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    std::vector<char*> argv{const_cast<char*>(program)};
+    for (const char* a : arguments)
+        argv.push_back(const_cast<char*>(a));
+    argv.push_back(nullptr);
+    if (keepFd < 0) {
+        // The tools' chatter is not the test's output.
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+    }
+    execvp(program, argv.data());
+    _exit(127);
+}
+
+void end(pid_t& process)
+{
+    if (process > 0) {
+        kill(process, SIGTERM);
+        waitpid(process, nullptr, 0);
+    }
+    process = 0;
+}
+
+// Starts Xvfb on a free display, which it names on a pipe once it listens.
+bool startXServer()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    const std::string fd = std::to_string(fds[1]);
+    xServer = launch("Xvfb",
+                     {"-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                     fds[1]);
+    close(fds[1]);
+    char display[32] = {};
+    ssize_t got = 0;
+    for (ssize_t n;
+         got < ssize_t(sizeof display) - 1 && (n = read(fds[0], display + got, 1)) > 0;) {
+        if (display[got] == '\n')
+            break;
+        got += n;
+    }
+    close(fds[0]);
+    display[got] = '\0';
+    if (got == 0)
+        return false;
+    setenv("DISPLAY", (std::string(":") + display).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return true;
+}
+
+// A window manager that runs has put its check window on the root window.
+bool windowManagerRuns()
+{
+    return std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") ==
+           0;
+}
+
+QList<int> numbersIn(const QString& text)
+{
+    QList<int> numbers;
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    for (const QRegularExpressionMatch& m : number.globalMatch(text))
+        numbers << m.captured().toInt();
+    return numbers;
+}
+
+} // namespace
+
+QString RealDesktop::start()
+{
+    if (!startXServer())
+        return QStringLiteral("could not start Xvfb: install xvfb (make test does)");
+    windowManager = launch("openbox", {"--sm-disable"});
+    for (int tries = 0; tries < 100 && !windowManagerRuns(); ++tries)
+        usleep(50000);
+    if (!windowManagerRuns())
+        return QStringLiteral("openbox did not start: install openbox and x11-utils (make test "
+                              "does)");
+    return {};
+}
+
+void RealDesktop::stop()
+{
+    end(windowManager);
+    end(xServer);
+}
+
+bool RealDesktop::run(const QString& program, const QStringList& arguments, QString* output)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool ran = process.waitForFinished(10000) &&
+                     process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return ran;
+}
+
+QString RealDesktop::tool(const QString& program, const QStringList& arguments)
+{
+    QString output;
+    run(program, arguments, &output);
+    return output;
+}
+
+QString RealDesktop::idOf(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return handle ? QStringLiteral("0x%1").arg(handle->winId(), 0, 16) : QString();
+}
+
+QRect RealDesktop::frameOf(const QWidget* window)
+{
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QString extents = tool(QStringLiteral("xprop"), {QStringLiteral("-id"), idOf(window),
+                                                           QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QList<int> e = numbersIn(extents.section(u'=', 1));
+    const QString info = tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idOf(window)});
+    auto value = [&info](const char* label) {
+        static const QRegularExpression line(QStringLiteral("^\\s*(.+):\\s+(-?\\d+)\\s*$"),
+                                             QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch& m : line.globalMatch(info))
+            if (m.captured(1) == QLatin1String(label))
+                return m.captured(2).toInt();
+        return 0;
+    };
+    if (e.size() != 4 || info.isEmpty())
+        return {};
+    const QRect client(value("Absolute upper-left X"), value("Absolute upper-left Y"),
+                       value("Width"), value("Height"));
+    return client.adjusted(-e[0], -e[2], e[1], e[3]);
+}
+
+QStringList RealDesktop::statesOf(const QWidget* window)
+{
+    const QString states = tool(QStringLiteral("xprop"), {QStringLiteral("-id"), idOf(window),
+                                                          QStringLiteral("_NET_WM_STATE")});
+    QStringList names;
+    for (const QString& name : states.section(u'=', 1).split(u',', Qt::SkipEmptyParts))
+        names << name.trimmed();
+    return names;
+}
+
+int RealDesktop::stackingPlace(const QWidget* window)
+{
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400003, 0x400005"
+    const QString list =
+        tool(QStringLiteral("xprop"),
+             {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const QStringList ids = list.section(u'#', 1).split(u',', Qt::SkipEmptyParts);
+    for (int i = 0; i < ids.size(); ++i)
+        if (ids[i].trimmed() == idOf(window))
+            return i;
+    return -1;
+}

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A real X desktop of the test's own: an Xvfb server and the openbox window
+// manager on it, and the X tools that look at it from outside the program.
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace RealDesktop {
+
+// Starts the server and the window manager and points this process at them
+// (DISPLAY, and Qt's X11 platform). The error is empty when all went well.
+QString start();
+void stop();
+
+// Runs an X tool on the desktop: whether it succeeded, and what it printed.
+bool run(const QString& program, const QStringList& arguments, QString* output = nullptr);
+QString tool(const QString& program, const QStringList& arguments);
+
+// The window's X window, as the X tools name it ("0x400006").
+QString idOf(const QWidget* window);
+
+// The window's frame as the window manager drew it, read from X: the window's
+// place on the screen widened by the frame extents the manager announced. An
+// empty rectangle until the window is framed.
+QRect frameOf(const QWidget* window);
+// The window's states as the window manager keeps them (_NET_WM_STATE).
+QStringList statesOf(const QWidget* window);
+// Where the window stands in the window manager's stack, counted from the
+// bottom; -1 when the manager does not know it.
+int stackingPlace(const QWidget* window);
+
+} // namespace RealDesktop

@@ -1,0 +1,204 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where the learner's keys go in the drill windows: back into the answer box
+// after a refusal, however Siguiente was pressed, and Enter on a focused
+// button presses it, so that after the end of a run Enter starts the next.
+
+#include "app/alap.h"
+#include "app/exercise_catalogue.h"
+#include "app/sobre.h"
+#include "app/startup.h"
+#include "drills/unit5_bank.h"
+#include "ui/recording_desktop.h"
+#include "ui/window_registry.h"
+#include "window_driver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QWidget* open(const char* name)
+{
+    return WindowRegistry::find(QString::fromLatin1(name));
+}
+
+// The drill window of a menu icon, opened as the learner opens it.
+QWidget* launch(const char* icon, const char* window)
+{
+    startupDone = true;
+    QWidget* menu = WindowRegistry::show(QStringLiteral("alap"));
+    QTest::mouseClick(control<QToolButton>(menu, icon), Qt::LeftButton);
+    QWidget* drill = open(window);
+    if (drill && !QTest::qWaitForWindowExposed(drill))
+        return nullptr;
+    return drill;
+}
+
+} // namespace
+
+class FocusAndEnterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void keysGoBackToTheAnswerBoxAfterARefusal_data();
+    void keysGoBackToTheAnswerBoxAfterARefusal();
+    void enterPressesTheFocusedButtonOnly();
+    void enterAfterTheEndOfARunStartsTheNext();
+    void enterAfterTheEndOfAConstructionRunStartsTheNext();
+
+private:
+    RecordingDesktop* desktop = nullptr;
+};
+
+void FocusAndEnterTest::initTestCase()
+{
+    desktop = new RecordingDesktop;
+    registerWindows();
+}
+
+void FocusAndEnterTest::cleanup()
+{
+    discardWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    desktop->events.clear();
+    desktop->messages.clear();
+}
+
+void FocusAndEnterTest::keysGoBackToTheAnswerBoxAfterARefusal_data()
+{
+    QTest::addColumn<QByteArray>("icon");
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("comenzar");
+    QTest::addColumn<QByteArray>("siguiente");
+    QTest::newRow("Unit 5") << QByteArray("AniButton9") << QByteArray("zoa_prn1")
+                            << QByteArray("Command1") << QByteArray("Command2");
+    QTest::newRow("transformations") << QByteArray("AniButton15") << QByteArray("zoa_prn2")
+                                     << QByteArray("Command1") << QByteArray("Command2");
+    QTest::newRow("sentence construction") << QByteArray("AniButton12") << QByteArray("zoa_prn3")
+                                           << QByteArray("Command6") << QByteArray("Command7");
+    QTest::newRow("Unit 10") << QByteArray("AniPushButton1") << QByteArray("zoa_prn4")
+                             << QByteArray("Command1") << QByteArray("Command2");
+}
+
+void FocusAndEnterTest::keysGoBackToTheAnswerBoxAfterARefusal()
+{
+    QFETCH(QByteArray, icon);
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, comenzar);
+    QFETCH(QByteArray, siguiente);
+    QWidget* drill = launch(icon.constData(), window.constData());
+    QVERIFY(drill);
+    QTest::mouseClick(control<QPushButton>(drill, comenzar.constData()), Qt::LeftButton);
+    auto* box = control<QLineEdit>(drill, "Text2");
+    QVERIFY(box->isVisible());
+
+    for (const bool byMouse : {true, false}) {
+        box->setText(QStringLiteral("No es esto"));
+        box->setSelection(0, 2);
+        auto* next = control<QPushButton>(drill, siguiente.constData());
+        if (byMouse)
+            QTest::mouseClick(next, Qt::LeftButton);
+        else
+            QTest::keyClick(box, Qt::Key_Return);
+        // Refused: by a message, or in the sentence-construction window by its label.
+        const bool refused =
+            desktop->events.contains(QStringLiteral("beep")) &&
+            (desktop->messages.size() == 1 || control<QLabel>(drill, "Label4")->isVisible());
+        QVERIFY(refused);
+        QCOMPARE(drill->focusWidget(), box);
+        QVERIFY(!box->hasSelectedText());
+        QCOMPARE(box->cursorPosition(), int(box->text().size()));
+        typeText(box, QStringLiteral("!"));
+        QCOMPARE(box->text(), QStringLiteral("No es esto!"));
+        desktop->events.clear();
+        desktop->messages.clear();
+    }
+}
+
+void FocusAndEnterTest::enterPressesTheFocusedButtonOnly()
+{
+    // A focused exercise icon of the menu.
+    startupDone = true;
+    QWidget* menu = WindowRegistry::show(QStringLiteral("alap"));
+    QTest::keyClick(control<QToolButton>(menu, "AniButton1"), Qt::Key_Return);
+    QWidget* drill = open("zoa_prn1");
+    QVERIFY(drill);
+    QVERIFY(!control<QPushButton>(drill, "Command6")->isEnabled());
+
+    // A focused push button: Ayuda shows its help.
+    QTest::keyClick(control<QPushButton>(drill, "Command4"), Qt::Key_Return);
+    QCOMPARE(desktop->messages.size(), 1);
+    QCOMPARE(desktop->messages.first().title, QStringLiteral("Ayuda"));
+
+    // The read-only transcript does nothing with Enter.
+    QTest::keyClick(control<QPushButton>(drill, "Command1"), Qt::Key_Return);
+    auto* transcript = control<QPlainTextEdit>(drill, "Text5");
+    const QString item = control<QLabel>(drill, "Label9")->text();
+    QVERIFY(!item.isEmpty());
+    QTest::keyClick(transcript, Qt::Key_Return);
+    QCOMPARE(control<QLabel>(drill, "Label9")->text(), item);
+    QCOMPARE(transcript->toPlainText(), QString());
+    QCOMPARE(desktop->messages.size(), 1);
+
+    // An option button keeps its own Enter: it is not chosen by it.
+    QTest::mouseClick(control<QPushButton>(drill, "Command3"), Qt::LeftButton);
+    drill = launch("AniButton12", "zoa_prn3");
+    QVERIFY(drill);
+    auto* ask = control<QRadioButton>(drill, "Option3D2");
+    QTest::keyClick(ask, Qt::Key_Return);
+    QVERIFY(!ask->isChecked());
+}
+
+void FocusAndEnterTest::enterAfterTheEndOfARunStartsTheNext()
+{
+    QWidget* drill = launch("AniButton1", "zoa_prn1"); // 5/4/a, seven items
+    QVERIFY(drill);
+    auto* comenzar = control<QPushButton>(drill, "Command1");
+    QTest::mouseClick(comenzar, Qt::LeftButton);
+    auto* box = control<QLineEdit>(drill, "Text2");
+    for (int answered = 0; comenzar->isEnabled() == false && answered < 7; ++answered) {
+        const QString base = control<QLabel>(drill, "Label9")->text();
+        const auto item = std::find_if(unit5Bank.begin(), unit5Bank.end(),
+                                       [&](const GapItem& g) { return g.baseSentence == base; });
+        QVERIFY(item != unit5Bank.end());
+        box->setText(item->answer.toString());
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QVERIFY(desktop->messages.last().text.startsWith(QStringLiteral("El ejercicio ha terminado")));
+    QCOMPARE(drill->focusWidget(), comenzar);
+
+    QTest::keyClick(comenzar, Qt::Key_Return);
+    QVERIFY(!comenzar->isEnabled());
+    QVERIFY(!control<QLabel>(drill, "Label9")->text().isEmpty());
+    QCOMPARE(control<QPlainTextEdit>(drill, "Text5")->toPlainText(), QString());
+}
+
+void FocusAndEnterTest::enterAfterTheEndOfAConstructionRunStartsTheNext()
+{
+    QWidget* drill = launch("AniButton12", "zoa_prn3");
+    QVERIFY(drill);
+    auto* comenzar = control<QPushButton>(drill, "Command6");
+    QTest::mouseClick(comenzar, Qt::LeftButton);
+    auto* box = control<QLineEdit>(drill, "Text2");
+    for (int answered = 0; box->isVisible() && answered < 8; ++answered) {
+        box->setText(control<QLabel>(drill, "Label3")->text());
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QVERIFY(box->isHidden());
+    QVERIFY(desktop->messages.last().text.startsWith(QStringLiteral("El ejercicio ha terminado")));
+    QCOMPARE(drill->focusWidget(), comenzar);
+
+    QTest::keyClick(comenzar, Qt::Key_Return);
+    QVERIFY(box->isVisible());
+}
+
+QTEST_MAIN(FocusAndEnterTest)
+#include "tst_focus_and_enter.moc"

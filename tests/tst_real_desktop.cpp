@@ -1,0 +1,257 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program on a real X desktop with a real window manager (openbox), for
+// what only such a desktop shows: frames, stacking, focus, the above state,
+// closes through the frame, and keys that travel the whole way from the X
+// server to the answer box. The test starts its own server and manager, and
+// looks at the windows from outside with the X tools.
+
+#include "app/alap.h"
+#include "app/sobre.h"
+#include "app/startup.h"
+#include "real_desktop.h"
+#include "ui/recording_desktop.h"
+#include "ui/window_registry.h"
+#include "window_driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+#include <cstdio>
+
+namespace {
+
+QWidget* open(const char* name)
+{
+    return WindowRegistry::find(QString::fromLatin1(name));
+}
+
+bool xdotool(const QStringList& arguments)
+{
+    return RealDesktop::run(QStringLiteral("xdotool"), arguments);
+}
+
+// A click of the real mouse on the middle of a control.
+bool clickOn(QWidget* control)
+{
+    const QPoint at = control->mapToGlobal(control->rect().center());
+    return xdotool(
+        {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+// The frame, title bar and all, stands in the middle of the screen.
+bool isCentred(const QRect& frame)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return !frame.isEmpty() && qAbs(frame.left() - (screen.width() / 2 - frame.width() / 2)) <= 1 &&
+           qAbs(frame.top() - (screen.height() / 2 - frame.height() / 2)) <= 1;
+}
+
+bool isAbove(const QWidget* window)
+{
+    return RealDesktop::statesOf(window).contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+}
+
+QWidget* showMenu()
+{
+    startupDone = true;
+    QWidget* menu = WindowRegistry::show(QStringLiteral("alap"));
+    return QTest::qWaitForWindowActive(menu) ? menu : nullptr;
+}
+
+QWidget* launch(const char* icon, const char* window)
+{
+    QWidget* menu = showMenu();
+    if (!menu)
+        return nullptr;
+    QTest::mouseClick(control<QToolButton>(menu, icon), Qt::LeftButton);
+    QWidget* drill = open(window);
+    return drill && QTest::qWaitForWindowActive(drill) ? drill : nullptr;
+}
+
+} // namespace
+
+class RealDesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void englishKeysTypeSpanishLetters();
+    void keysGoBackToTheAnswerBoxAfterARealRefusal();
+    void windowsCentredWithTheirFrames_data();
+    void windowsCentredWithTheirFrames();
+    void onTopGivesAndTakesTheAboveState();
+    void backgroundStaysBelowADrillWindowWithoutOnTop();
+    void closingThroughTheFrame();
+};
+
+// The real desktop, but where a test records what is asked of it.
+void RealDesktopTest::initTestCase()
+{
+    registerWindows();
+}
+
+void RealDesktopTest::cleanup()
+{
+    discardWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void RealDesktopTest::englishKeysTypeSpanishLetters()
+{
+    RecordingDesktop desktop;
+    QWidget* window = launch("AniButton9", "zoa_prn1"); // exercise 3
+    QVERIFY(window);
+    auto* box = control<QLineEdit>(window, "Text2");
+    auto* transcript = control<QPlainTextEdit>(window, "Text5");
+
+    desktop.scriptRandom({9.5 / 12}); // item 9: "los miráis"
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+    QTRY_VERIFY(box->hasFocus());
+
+    QVERIFY(xdotool({"key", "--delay", "40", "apostrophe", "semicolon", "grave", "backslash",
+                     "slash", "bracketleft", "at", "numbersign"}));
+    QTRY_COMPARE(box->text(), QStringLiteral("áéíóúñ¡¿"));
+
+    box->clear();
+    QVERIFY(xdotool({"type", "--delay", "40", "los mir"}));
+    QVERIFY(xdotool({"key", "--delay", "40", "apostrophe", "i", "s", "Return"}));
+    QTRY_COMPARE(transcript->toPlainText(), QStringLiteral("Vosotros también los miráis. "));
+    QVERIFY(desktop.events.isEmpty());
+}
+
+// Siguiente clicked with the real mouse, the refusal in a real box that the
+// window manager stacks and focuses: the next keys still land in the answer.
+void RealDesktopTest::keysGoBackToTheAnswerBoxAfterARealRefusal()
+{
+    RecordingDesktop desktop;
+    QWidget* window = launch("AniButton9", "zoa_prn1");
+    QVERIFY(window);
+    QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+    auto* box = control<QLineEdit>(window, "Text2");
+    QTRY_VERIFY(box->hasFocus());
+    QVERIFY(xdotool({"type", "--delay", "20", "mal"}));
+    QTRY_COMPARE(box->text(), QStringLiteral("mal"));
+
+    desktop.holdBoxesFor(300);
+    QVERIFY(clickOn(control<QPushButton>(window, "Command2")));
+    QTRY_COMPARE(desktop.messages.size(), 1);
+    QCOMPARE(desktop.messages.first().text, QStringLiteral("No es correcto. Vuelva a probarlo."));
+    QTRY_VERIFY(box->hasFocus());
+    QVERIFY(xdotool({"type", "--delay", "20", "o"}));
+    QTRY_COMPARE(box->text(), QStringLiteral("malo"));
+}
+
+void RealDesktopTest::windowsCentredWithTheirFrames_data()
+{
+    QTest::addColumn<QByteArray>("icon");
+    QTest::addColumn<QByteArray>("window");
+    QTest::newRow("main menu") << QByteArray() << QByteArray("alap");
+    QTest::newRow("About") << QByteArray() << QByteArray("sobre");
+    QTest::newRow("Unit 5") << QByteArray("AniButton9") << QByteArray("zoa_prn1");
+    QTest::newRow("transformations") << QByteArray("AniButton15") << QByteArray("zoa_prn2");
+    QTest::newRow("sentence construction") << QByteArray("AniButton12") << QByteArray("zoa_prn3");
+    QTest::newRow("Unit 10") << QByteArray("AniPushButton1") << QByteArray("zoa_prn4");
+}
+
+void RealDesktopTest::windowsCentredWithTheirFrames()
+{
+    QFETCH(QByteArray, icon);
+    QFETCH(QByteArray, window);
+    QWidget* shown = nullptr;
+    if (!icon.isEmpty()) {
+        shown = launch(icon.constData(), window.constData());
+    } else {
+        shown = showMenu();
+        if (shown && window == "sobre") {
+            static_cast<alap*>(shown)->showAbout();
+            shown = open("sobre");
+        }
+    }
+    QVERIFY(shown);
+    QTRY_VERIFY2(isCentred(RealDesktop::frameOf(shown)),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(RealDesktop::frameOf(shown).x())
+                                .arg(RealDesktop::frameOf(shown).y())
+                                .arg(RealDesktop::frameOf(shown).width())
+                                .arg(RealDesktop::frameOf(shown).height())));
+    QVERIFY(RealDesktop::frameOf(shown).height() > shown->height()); // a title bar was drawn
+}
+
+void RealDesktopTest::onTopGivesAndTakesTheAboveState()
+{
+    QWidget* window = launch("AniButton15", "zoa_prn2");
+    QVERIFY(window);
+    auto* onTop = window->findChild<QAction*>(QStringLiteral("mnuOntop"));
+    QTRY_VERIFY(isAbove(window));
+    const QRect frame = RealDesktop::frameOf(window);
+    onTop->trigger();
+    QTRY_VERIFY(!isAbove(window));
+    onTop->trigger();
+    QTRY_VERIFY(isAbove(window));
+    QCOMPARE(RealDesktop::frameOf(window), frame); // neither moved nor resized
+}
+
+void RealDesktopTest::backgroundStaysBelowADrillWindowWithoutOnTop()
+{
+    QWidget* window = launch("AniPushButton1", "zoa_prn4");
+    QVERIFY(window);
+    QWidget* backdrop = open("hatter");
+    QVERIFY(backdrop);
+    window->findChild<QAction*>(QStringLiteral("mnuOntop"))->trigger();
+    QTRY_VERIFY(!isAbove(window));
+
+    // A click on the backdrop, well away from the drill window.
+    const QRect frame = RealDesktop::frameOf(window);
+    QVERIFY(!frame.contains(20, 1000));
+    QVERIFY(xdotool({"mousemove", "--sync", "20", "1000", "click", "1"}));
+    QTest::qWait(300);
+    QVERIFY(RealDesktop::stackingPlace(backdrop) >= 0);
+    QVERIFY(RealDesktop::stackingPlace(window) > RealDesktop::stackingPlace(backdrop));
+}
+
+// Chosen: a drill window's close box goes back to the menu, as Salir does;
+// the menu's ends the program, as Cerrar does.
+void RealDesktopTest::closingThroughTheFrame()
+{
+    QPointer<QWidget> window = launch("AniButton12", "zoa_prn3");
+    QVERIFY(window);
+    const QString id = RealDesktop::idOf(window);
+    QVERIFY(RealDesktop::run(QStringLiteral("wmctrl"), {"-i", "-c", id}));
+    QTRY_VERIFY(window.isNull());
+    QTRY_VERIFY(open("alap"));
+    QVERIFY(open("hatter"));
+
+    QWidget* menu = open("alap");
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QString menuId = RealDesktop::idOf(menu);
+    QVERIFY(RealDesktop::run(QStringLiteral("wmctrl"), {"-i", "-c", menuId}));
+    QTRY_VERIFY(!open("alap") && !open("hatter"));
+}
+
+int main(int argc, char* argv[])
+{
+    const QString error = RealDesktop::start();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        RealDesktop::stop();
+        return 1;
+    }
+    int status = 0;
+    {
+        QApplication application(argc, argv);
+        RealDesktopTest test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    RealDesktop::stop();
+    return status;
+}
+
+#include "tst_real_desktop.moc"
