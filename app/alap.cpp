@@ -24,7 +24,7 @@ namespace {
 const QString credit =
     QStringLiteral("Las cifras indican las unidades y los ejercicios del libro de ejercicios "
                    "gramaticales de español:") +
-    QString(48, u' ') + QStringLiteral("Spanyol nyelvtani gyakorlókönyv (a ZOA szerzõi)");
+    QString(48, u' ') + QStringLiteral("A ZOA szerzõi: Spanyol nyelvtani gyakorlókönyv");
 
 QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row)
 {
@@ -84,6 +84,12 @@ alap::alap(QWidget* parent)
     addHoverTexts();
 
     background->setFixedSize(twipsSize(5880, 6915));
+    // The status line reaches past the right and bottom edges of the window
+    // as laid out: its texts wrap inside the part a learner sees.
+    const QRect seen = Label3->geometry() & background->rect();
+    const int air = 4;
+    Label3->setContentsMargins(air, air / 2, Label3->width() - seen.width() + air,
+                               Label3->height() - seen.height() + air / 2);
     adjustSize();
     setFixedSize(size());
 

@@ -17,24 +17,22 @@
 
 namespace {
 
-// The "Mi ez?" box: what the program is, on what terms it is passed on, how
-// it is built and started, and where to write.
+// The "Mi ez?" box: what the program is, on what terms it is passed on, how it
+// is installed and where it lives, and where to write. The third sentence is
+// empty, as the program has always had it.
 const QString informationText =
     QStringList{
         QStringList{
             QStringLiteral("A program jelen formájában egy készülõ spanyol nyelvtani gyakorlóanyag "
                            "egy egységének próbaváltozata."),
-            QStringLiteral(
-                "A program szabadon másolható és továbbadható, ha változatlan formában és "
-                "díjmentesen adják tovább."),
+            QStringLiteral("A program szabad szoftver: a GNU General Public License 3. vagy "
+                           "(választása szerint) bármely késõbbi változatának feltételei szerint "
+                           "szabadon másolható, módosítható és továbbadható."),
             QString(),
-            QStringLiteral(
-                "A ZOA önálló asztali program: Debian rendszeren a forráskönyvtárban kiadott "
-                "\"make run\" parancs telepíti a hiányzó csomagokat, lefordítja és "
-                "elindítja a programot."),
-            QStringLiteral("A lefordított program egyetlen futtatható fájl (zoa), amely bármelyik "
-                           "mappába áthelyezhetõ; a fordítás a forráskönyvtár \"build\" mappájába "
-                           "teszi."),
+            QStringLiteral("A program közönséges asztali alkalmazás, amelyet a csomagjából, a "
+                           "rendszer csomagtelepítõjével kell telepíteni."),
+            QStringLiteral("A program fájlja (zoa) bármelyik mappába áthelyezhetõ; a csomag a "
+                           "/usr/bin mappába telepíti."),
             QStringLiteral("Mind a programmal, mind a nyelvi anyaggal kapcsolatos bármilyen "
                            "észrevételt, javaslatot, tanácsot köszönettel fogadok:"),
         }

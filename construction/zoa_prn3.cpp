@@ -8,6 +8,7 @@
 #include "drills/item_draw.h"
 #include "ui/always_on_top.h"
 #include "ui/answer_box.h"
+#include "ui/contrast.h"
 #include "ui/desktop.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
@@ -32,6 +33,8 @@ const QString wrongAnswer =
     QStringLiteral("No es correcto. Pruébelo otra vez. ¡Atención a la ortografía!");
 const QColor teal(0, 128, 128);
 const QColor ioBadge(184, 136, 99);
+// The wrong-answer message: red, yet dark enough to read on the window's grey.
+const QColor warningRed(140, 0, 0);
 
 QRadioButton* makeOption(QWidget* frame, const char* name, QRect geometry, const QString& caption)
 {
@@ -141,7 +144,7 @@ void zoa_prn3::layOutControls()
     Label6  = makeLabel(w, "Label6",  twips(5880, 60, 1740, 390), "", {badgeFont, centred, Palette::white, teal});
     Label1  = makeLabel(w, "Label1",  twips(5880, 60, 1740, 390), "", {badgeFont, centred, Palette::white, clear});
     Label14 = makeLabel(w, "Label14", twips(7740, 60, 1740, 390), "", {badgeFont, centred, Palette::white, ioBadge});
-    Label15 = makeLabel(w, "Label15", twips(7740, 60, 1740, 390), "", {badgeFont, centred, Palette::white, clear});
+    Label15 = makeLabel(w, "Label15", twips(7740, 60, 1740, 390), "", {badgeFont, centred, readableTextOn(ioBadge), clear});
 
     Frame3D1   = makeFrame(w, "Frame3D1", twips(120, 600, 3750, 1260), "Actividad");
     Option3D1  = makeOption(Frame3D1, "Option3D1",  twips(150, 300, 3450, 300), "&Haga oraciones");
@@ -177,15 +180,15 @@ void zoa_prn3::layOutControls()
 
     // clang-format off
     Label12 = makeLabel(w, "Label12", twips(7320, 1350, 2160, 660), "", {times12, centred, Palette::black, Palette::lightGrey, Border::Single});
-    Label11 = makeLabel(w, "Label11", twips(7320, 1350, 2160, 660), "", {layoutFont(QStringLiteral("Times New Roman"), 16), centred, Palette::black, clear});
-    Label4  = makeLabel(w, "Label4",  twips(4080, 3000, 5400, 600), "", {layoutFont(QStringLiteral("Arial"), 9.75), left, QColor(255, 0, 0), clear, Border::None, true});
-    Label3  = makeLabel(w, "Label3",  twips(4080, 3660, 5400, 660), "", {times12, left, QColor(0, 0, 128), clear, Border::None, true});
-    Label10 = makeLabel(w, "Label10", twips(4080, 4380, 5400, 660), "", {times12, left, QColor(0, 0, 128), clear, Border::None, true});
+    Label11 = makeLabel(w, "Label11", twips(7320, 1350, 2160, 660), "", {layoutFont(QStringLiteral("Times New Roman"), 16), centred, Palette::black, clear, Border::None, false, true});
+    Label4  = makeLabel(w, "Label4",  twips(4080, 3000, 5400, 600), "", {layoutFont(QStringLiteral("Arial"), 9.75), left, warningRed, clear, Border::None, true});
+    Label3  = makeLabel(w, "Label3",  twips(4080, 3660, 5400, 660), "", {times12, left, QColor(0, 0, 128), clear, Border::None, true, true});
+    Label10 = makeLabel(w, "Label10", twips(4080, 4380, 5400, 660), "", {times12, left, QColor(0, 0, 128), clear, Border::None, true, true});
     // clang-format on
 
     Frame3D5 = makeFrame(w, "Frame3D5", twips(120, 5220, 9360, 690), QString());
     Label7 = makeLabel(Frame3D5, "Label7", twips(120, 210, 9120, 390), "",
-                       {times12, centred, Palette::black, clear});
+                       {times12, centred, Palette::black, clear, Border::None, false, true});
     Frame3D4 = makeFrame(w, "Frame3D4", twips(120, 5940, 9360, 690), QString());
     Text2 = new AnswerBox(Frame3D4);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -459,6 +462,10 @@ void zoa_prn3::runEngine(int pattern, bool firstCall)
         QPalette colours = Label12->palette();
         colours.setColor(QPalette::Window, *result.questionColour);
         Label12->setPalette(colours);
+        // The word on the coloured field reads as well on every colour.
+        QPalette word = Label11->palette();
+        word.setColor(QPalette::WindowText, readableTextOn(*result.questionColour));
+        Label11->setPalette(word);
     }
     ustedPronoun = result.ustedPronoun;
     yoPronoun = result.yoPronoun;
@@ -502,6 +509,9 @@ bool zoa_prn3::startItem()
     modelAnswer.clear();
     altAnswer.clear();
     altAnswer2.clear();
+    // A "Quién" question leaves the waiters' verb singular in the shared
+    // words; every item is built from the words as they were filled.
+    ZOA_PRN11::fillVerbThird();
 
     if (shownCount < 1 && exerciseChosen())
         pickFirstSet();

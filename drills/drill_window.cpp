@@ -76,9 +76,9 @@ DrillLooks DrillWindow::looks() const
             {arial12, Qt::AlignCenter},
             {arial12, right},
             {arial12, left, Palette::black, Palette::lightGrey, Border::None, false, true},
-            {times12, right, windowText, windowColour, Border::Single},
-            {times12, left, windowText, windowColour, Border::Single},
-            {times12, Qt::AlignCenter, Palette::black, Palette::white, Border::Single},
+            {times12, right, windowText, windowColour, Border::Single, false, true},
+            {times12, left, windowText, windowColour, Border::Single, false, true},
+            {times12, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, false, true},
             {times12, Qt::AlignCenter, Palette::white, Palette::darkGrey, Border::Single, true}};
 }
 

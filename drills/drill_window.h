@@ -27,7 +27,8 @@ class QPushButton;
 // The chosen exercise is the exercise button that is disabled; no variable
 // duplicates it. `baseSentence` doubles as the answered mark: an item whose
 // entry is empty has been answered in this run.
-// The faces and looks the drill windows' layouts share.
+// The faces and looks the drill windows' layouts share. The labels that show
+// the texts of an item draw a text too long for them smaller rather than cut it.
 struct DrillLooks {
     QFont command;         // Comenzar, Ayuda, Salir, Siguiente
     LabelLook heading;     // "Ejercicios:"

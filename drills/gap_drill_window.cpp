@@ -7,9 +7,12 @@
 #include "drills/table_column.h"
 #include "drills/transcript.h"
 #include "ui/answer_box.h"
+#include "ui/desktop.h"
+#include "ui/layout.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 using namespace AnswerRules;
 
@@ -51,6 +54,7 @@ void GapDrillWindow::fillPersonHints()
 
 void GapDrillWindow::showItem()
 {
+    hideSolution();
     Label9->setText(baseSentence[currentItem]);
     Text2->setFocus();
     Label6->setText(leadText[currentItem] + QLatin1Char(' '));
@@ -95,7 +99,46 @@ void GapDrillWindow::checkAnswer()
         acceptAnswer();
     } else {
         refuseAnswer();
+        // Refusals count while the item is on screen in a run, not after an
+        // exercise change has taken it away.
+        if (shownCount > 0 && ++refusalsOfItem >= 2)
+            Command12->show();
     }
+}
+
+void GapDrillWindow::makeSolutionButton(const QFont& font)
+{
+    Command12 = makeButton(background, QStringLiteral("Command12"), twips(5400, 5280, 1215, 495),
+                           QStringLiteral("So&lución"), font);
+    Command12->hide();
+    connect(Command12, &QPushButton::clicked, this, &GapDrillWindow::showSolution);
+}
+
+void GapDrillWindow::showSolution()
+{
+    if (!hasItem())
+        return;
+    desktop().message(this, QStringLiteral("Solución"), answerText[currentItem],
+                      Desktop::Icon::Exclamation);
+    Text2->focusAtEnd();
+}
+
+void GapDrillWindow::hideSolution()
+{
+    Command12->hide();
+    refusalsOfItem = 0;
+}
+
+void GapDrillWindow::resetExercise()
+{
+    DrillWindow::resetExercise();
+    hideSolution();
+}
+
+void GapDrillWindow::clearItemDisplay()
+{
+    DrillWindow::clearItemDisplay();
+    hideSolution();
 }
 
 void GapDrillWindow::appendTranscript()

@@ -23,6 +23,13 @@ protected:
     void appendTranscript() override;
     QString runTitle() const override;
     QString refuseTitle() const override;
+    void resetExercise() override;
+    void clearItemDisplay() override;
+
+    // "So&lución", for a learner stuck on an item: hidden until the item on
+    // screen has been refused twice in a run, then it shows the answer.
+    void makeSolutionButton(const QFont& font);
+    void showSolution();
 
     void fillLeadTexts();
     void fillTailTexts();
@@ -34,6 +41,11 @@ protected:
     QStringList tailText;
     QStringList personHint;
 
+    QPushButton* Command12 = nullptr;
+
 private:
+    void hideSolution();
+
     std::vector<GapItem> bank;
+    int refusalsOfItem = 0;
 };

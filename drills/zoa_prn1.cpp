@@ -36,7 +36,7 @@ zoa_prn1::zoa_prn1(QWidget* parent)
     Label2 = makeLabel(w, "Label2", twips(1080, 600, 6975, 375),
                        "Complete con  el pronombre y la forma adecuada del verbo:", look.instruction);
     Label8 = makeLabel(w, "Label8", twips(1440, 4200, 495, 495),  "",
-                       {times13, Qt::AlignCenter, Palette::black, Palette::white, Border::Single});
+                       {times13, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, false, true});
     Label9 = makeLabel(w, "Label9", twips(2160, 4320, 5175, 375), "",
                        look.onWhite);
     Label6 = makeLabel(w, "Label6", twips(120, 4800, 3135, 375),  "",
@@ -56,6 +56,7 @@ zoa_prn1::zoa_prn1(QWidget* parent)
     Command1->setEnabled(false);
     Command2->hide();
 
+    makeSolutionButton(look.command);
     addOptionsMenu();
 
     auto button = [w](const char* name) { return w->findChild<QPushButton*>(name); };
@@ -64,6 +65,7 @@ zoa_prn1::zoa_prn1(QWidget* parent)
                                    Text2,
                                    Text5,
                                    Command2,
+                                   Command12,
                                    Command3,
                                    Command4,
                                    button("Command6"),
@@ -75,13 +77,14 @@ zoa_prn1::zoa_prn1(QWidget* parent)
                                    button("Command9")};
     setTabOrderOf(tabOrder);
 
-    loadWindow(twipsSize(9540, 6435), std::move(exerciseButtons));
+    loadWindow(twipsSize(9540, 6495), std::move(exerciseButtons));
     addHoverTexts();
 }
 
 void zoa_prn1::addHoverTexts()
 {
     hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio."));
+    hover->add(Command12, QStringLiteral("La solución correcta"));
     for (const Unit5Exercise& row : unit5Exercises)
         hover->add(background->findChild<QPushButton*>(row.exercise.button),
                    row.exercise.description.toString());

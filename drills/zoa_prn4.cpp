@@ -60,7 +60,7 @@ zoa_prn4::zoa_prn4(QWidget* parent)
     Label9 = makeLabel(w, "Label9", twips(2160, 4200, 2055, 375), "",
                        look.onWhite);
     Label8 = makeLabel(w, "Label8", twips(6120, 4200, 1455, 375), "",
-                       {times14, Qt::AlignCenter, Palette::black, Palette::white, Border::Single});
+                       {times14, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, false, true});
     Label6 = makeLabel(w, "Label6", twips(120, 4680, 3855, 375),  "",
                        look.lead);
     makeAnswerBox(twips(3960, 4680, 2415, 405), Palette::black, QColor(255, 224, 192));
@@ -75,13 +75,14 @@ zoa_prn4::zoa_prn4(QWidget* parent)
     Command1->setEnabled(false);
     Command4->hide();
     Command2->hide();
+    makeSolutionButton(look.command);
     addOptionsMenu();
 
     auto button = [w](const char* name) { return w->findChild<QPushButton*>(name); };
-    setTabOrderOf({Command1, Text2, Command2, Command3, Command4, button("Command5"),
+    setTabOrderOf({Command1, Text2, Command2, Command12, Command3, Command4, button("Command5"),
                    button("Command6"), Text5});
 
-    loadWindow(twipsSize(9540, 6435), std::move(exerciseButtons));
+    loadWindow(twipsSize(9540, 6495), std::move(exerciseButtons));
     addHoverTexts();
 }
 
@@ -95,6 +96,7 @@ void zoa_prn4::addHoverTexts()
 {
     using Text = std::optional<QString>;
     hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio"));
+    hover->add(Command12, QStringLiteral("La solución correcta"));
     for (const Unit10Exercise& row : unit10Exercises)
         hover->add(background->findChild<QPushButton*>(row.exercise.button),
                    row.exercise.description.toString());

@@ -40,6 +40,8 @@ private slots:
     void capitalsForStatementsNotQuestions();
     void askAcceptsEveryQuestionWithItsMark();
     void answerStepNeverAcceptsTheQuestion();
+    void aQuienQuestionLeavesNoSingularVerbBehind_data();
+    void aQuienQuestionLeavesNoSingularVerbBehind();
     void impossibleCombinations();
     void solutionModelWordsAndHelp();
     void everyCombinationBuildsOrSaysImpossible();
@@ -253,6 +255,42 @@ void ConstructionWindowTest::askAcceptsEveryQuestionWithItsMark()
         QVERIFY2(desktop->events.isEmpty(), qPrintable(question));
         QVERIFY(setOnScreen() != 0);
     }
+}
+
+void ConstructionWindowTest::aQuienQuestionLeavesNoSingularVerbBehind_data()
+{
+    QTest::addColumn<bool>("throughTheModel");
+    QTest::newRow("Comenzar again in the middle of a run") << false;
+    QTest::newRow("Modelo, then Comenzar") << true;
+}
+
+// "¿Quién ...?" about the waiters asks about one of them ("sirve"); the next
+// question about them, with another word, is plural again ("sirven").
+void ConstructionWindowTest::aQuienQuestionLeavesNoSingularVerbBehind()
+{
+    QFETCH(bool, throughTheModel);
+    choose({"Option3D2", "Option3D10", "Option3D8", "D3"});
+    desktop->scriptRandom({0.95, 0.5}); // set 7, "Quién"
+    QTest::mouseClick(button("Command6"), Qt::LeftButton);
+    QCOMPARE(setOnScreen(), 7);
+    QCOMPARE(label("Label11")->text(), QStringLiteral("¿Quién?"));
+    QCOMPARE(solution(), QStringLiteral("¿Quién les sirve el vino a los clientes?"));
+
+    if (throughTheModel) {
+        desktop->scriptRandom({0.1}); // the model of set 0, with "Qué"
+        QTest::mouseClick(button("Command16"), Qt::LeftButton);
+        desktop->scriptRandom({0.95, 0.1}); // a new run: set 7, "Qué"
+    } else {
+        desktop->scriptRandom({0.1}); // the same set 7, with "Qué"
+    }
+    QTest::mouseClick(button("Command6"), Qt::LeftButton);
+    QCOMPARE(setOnScreen(), 7);
+    QCOMPARE(label("Label11")->text(), QStringLiteral("¿Qué?"));
+    QCOMPARE(solution(), QStringLiteral("¿Qué les sirven los camareros a los clientes?"));
+    desktop->events.clear();
+    answer(QStringLiteral("¿Qué les sirven los camareros a los clientes?"));
+    QVERIFY(desktop->events.isEmpty());
+    QVERIFY(setOnScreen() != 7);
 }
 
 void ConstructionWindowTest::answerStepNeverAcceptsTheQuestion()

@@ -259,13 +259,22 @@ void MainMenuTest::aboutBoxFromTheMenu()
     QCOMPARE(info.icon, Desktop::Icon::Information);
     const QStringList parts = info.text.split(QStringLiteral("\r\n"));
     QCOMPARE(parts.size(), 4);
-    QVERIFY(parts[0].startsWith(QStringLiteral(
+    // Six sentences joined by blanks; the third is empty.
+    const QStringList sentences{
         "A program jelen formájában egy készülõ spanyol nyelvtani gyakorlóanyag egy egységének "
-        "próbaváltozata. ")));
-    QVERIFY(parts[0].endsWith(QStringLiteral(
-        " Mind a programmal, mind a nyelvi anyaggal kapcsolatos bármilyen észrevételt, "
-        "javaslatot, tanácsot köszönettel fogadok:")));
-    QVERIFY(!parts[0].contains(u'ő') && !parts[0].contains(u'ű'));
+        "próbaváltozata.",
+        "A program szabad szoftver: a GNU General Public License 3. vagy (választása szerint) "
+        "bármely késõbbi változatának feltételei szerint szabadon másolható, módosítható és "
+        "továbbadható.",
+        "",
+        "A program közönséges asztali alkalmazás, amelyet a csomagjából, a rendszer "
+        "csomagtelepítõjével kell telepíteni.",
+        "A program fájlja (zoa) bármelyik mappába áthelyezhetõ; a csomag a /usr/bin mappába "
+        "telepíti.",
+        "Mind a programmal, mind a nyelvi anyaggal kapcsolatos bármilyen észrevételt, javaslatot, "
+        "tanácsot köszönettel fogadok:"};
+    QCOMPARE(parts[0], sentences.join(u' '));
+    QVERIFY(!info.text.contains(u'ő') && !info.text.contains(u'ű'));
     QVERIFY(parts[1].startsWith(QString(6, u' ') + "A"));
     QVERIFY(parts[2].startsWith(QString(14, u' ') + "1"));
     QCOMPARE(parts[3], QString(15, u' ') + "E-mail: zoa@example.org");

@@ -218,8 +218,8 @@ void TransformationWindowTest::modelAndSolution_data()
     QTest::newRow("10/10")
         << "Command10" << 48 << 56
         << "¿Preparas el té para tu marido?\r\n\r\n¿Para él? No. Lo preparo para "
-           "mí misma. / "
-        << "¿Para él? No. Lo preparo para mí misma. / ";
+           "mí misma."
+        << "¿Para él? No. Lo preparo para mí misma.";
     QTest::newRow("11/12") << "Command11" << 57 << 71
                            << "(2) Estoy enfermo. ¿Llamo al médico?\r\n\r\nLlámalo. / No lo llames."
                            << "Llámalo. / No lo llames.";

@@ -150,6 +150,9 @@ int main(int argc, char* argv[])
     QWidget* unit10 = launch("AniPushButton2");
     QTest::mouseClick(child<QPushButton>(unit10, "Command1"), Qt::LeftButton);
     answer(unit10, unit10Answer(unit10));
+    // Stuck on an item: after two refusals the window offers its solution.
+    answer(unit10, QStringLiteral("cerca"));
+    answer(unit10, QStringLiteral("cerca de"));
     child<QLineEdit>(unit10, "Text2")->setText(unit10Answer(unit10).left(5));
     save(unit10, QStringLiteral("zoa_prn4"));
     unit10->close();

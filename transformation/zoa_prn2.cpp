@@ -7,6 +7,7 @@
 #include "drills/help_text.h"
 #include "drills/person_pictures.h"
 #include "drills/table_column.h"
+#include "transformation/answer_and_alternative.h"
 #include "transformation/transformation_bank.h"
 #include "transformation/transformation_exercises.h"
 #include "ui/answer_box.h"
@@ -77,7 +78,7 @@ zoa_prn2::zoa_prn2(QWidget* parent)
                    button("Command6"), button("Command5"), button("Command7"), button("Command8"),
                    button("Command10"), button("Command9"), button("Command11"), Text5});
 
-    loadWindow(twipsSize(9540, 6435), std::move(exerciseButtons));
+    loadWindow(twipsSize(9540, 6495), std::move(exerciseButtons));
     addHoverTexts();
 }
 
@@ -229,9 +230,9 @@ void zoa_prn2::showSolution()
     const TransformationExercise* row = chosenExercise();
     if (!row || !hasItem())
         return;
-    QString solution = answerText[currentItem];
-    if (row->bothAnswers)
-        solution += QStringLiteral(" / ") + altAnswerText[currentItem];
+    const QString solution =
+        row->bothAnswers ? answerAndAlternative(answerText[currentItem], altAnswerText[currentItem])
+                         : answerText[currentItem];
     desktop().message(this, QStringLiteral("Solución"), solution, Desktop::Icon::Exclamation);
     Text2->setFocus();
 }
@@ -249,10 +250,10 @@ void zoa_prn2::showModel()
         text = model.cue.toString();
     else if (row->modelLead == ModelLead::Words)
         text = row->modelWords.toString();
-    text += QString(row->modelGap, u' ') + model.baseSentence.toString() + crlf + crlf +
-            model.answer.toString();
-    if (row->bothAnswers)
-        text += QStringLiteral(" / ") + model.altAnswer.toString();
+    text += QString(row->modelGap, u' ') + model.baseSentence.toString() + crlf + crlf;
+    text += row->bothAnswers
+                ? answerAndAlternative(model.answer.toString(), model.altAnswer.toString())
+                : model.answer.toString();
     desktop().message(this, QStringLiteral("Modelo"), text, Desktop::Icon::Information);
 }
 

@@ -6,19 +6,39 @@
 #include <QPainter>
 #include <QStyle>
 
-void FittingLabel::paintEvent(QPaintEvent* event)
+QRect FittingLabel::room() const
 {
-    const QRect room = contentsRect().adjusted(margin(), 0, -margin(), 0);
+    // As much air as a framed label keeps beside its text, on both sides.
+    const int air = frameWidth() > 0 ? fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+    return contentsRect().adjusted(margin() + air, margin(), -margin() - air, -margin());
+}
+
+bool FittingLabel::fits(const QFont& font, const QString& text, const QRect& room, bool wrap)
+{
+    const QFontMetrics metrics(font);
+    if (!wrap)
+        return metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height();
+    const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+QFont FittingLabel::shownFont() const
+{
     QFont shown = font();
-    while (QFontMetrics(shown).horizontalAdvance(text()) > room.width() && shown.pointSizeF() > 6)
-        shown.setPointSizeF(shown.pointSizeF() - 0.5);
-    if (shown == font()) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    QFrame::paintEvent(event);
+    const QRect space = room();
+    while (!fits(shown, text(), space, wordWrap()) && shown.pointSizeF() > smallestPointSize)
+        shown.setPointSizeF(std::max(smallestPointSize, shown.pointSizeF() - 0.5));
+    return shown;
+}
+
+void FittingLabel::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
-    painter.setFont(shown);
-    style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()),
-                          palette(), isEnabled(), text(), foregroundRole());
+    drawFrame(&painter);
+    painter.setFont(shownFont());
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, room(), flags, palette(), isEnabled(), text(),
+                          foregroundRole());
 }

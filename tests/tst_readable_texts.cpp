@@ -1,0 +1,340 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every text the learner must read can be read whole: each text of the banks
+// and each sentence the grammar engine builds fits its label in the label's
+// own font (drawn smaller where needed, never below 8 pt); the status lines
+// stand inside their windows and the menu's hover texts wrap inside the part
+// of its status line that shows; and every label's text stands out from what
+// lies behind it.
+
+#include "app/sobre.h"
+#include "app/startup.h"
+#include "construction/ZOA_PRN11.h"
+#include "construction/pronoun_engine.h"
+#include "construction/sentence_patterns.h"
+#include "drills/answer_rules.h"
+#include "drills/exercise_descriptions.h"
+#include "drills/unit10_bank.h"
+#include "drills/unit5_bank.h"
+#include "transformation/transformation_bank.h"
+#include "ui/contrast.h"
+#include "ui/fitting_label.h"
+#include "ui/recording_desktop.h"
+#include "ui/window_registry.h"
+#include "window_driver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <map>
+#include <set>
+
+namespace {
+
+QWidget* show(const char* name)
+{
+    QWidget* window = WindowRegistry::show(QString::fromLatin1(name));
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+// What does not fit, as "label: text (size)"; empty when everything fits.
+QStringList notFitting(QWidget* window, const char* name, const QStringList& texts)
+{
+    auto* label = qobject_cast<FittingLabel*>(control<QLabel>(window, name));
+    if (!label)
+        return {QStringLiteral("%1 does not shrink a long text").arg(QLatin1String(name))};
+    QStringList failures;
+    const QString before = label->text();
+    for (const QString& text : texts) {
+        label->setText(text);
+        const QFont shown = label->shownFont();
+        if (shown.pointSizeF() < FittingLabel::smallestPointSize ||
+            !FittingLabel::fits(shown, text, label->room(), label->wordWrap()))
+            failures << QStringLiteral("%1: \"%2\" (%3 pt)")
+                            .arg(QLatin1String(name), text)
+                            .arg(shown.pointSizeF());
+    }
+    label->setText(before);
+    return failures;
+}
+
+template <class Bank, class Field>
+QStringList column(const Bank& bank, Field field, const QString& before = {},
+                   const QString& after = {})
+{
+    QStringList texts;
+    for (const auto& row : bank)
+        texts << before + (row.*field).toString() + after;
+    return texts;
+}
+
+QString asShown(const QString& sentence, bool question)
+{
+    const QString capital = AnswerRules::capitaliseAt(sentence, 0).text;
+    return question ? QStringLiteral("¿") + capital : capital;
+}
+
+// Every sentence the engine builds, for every set, pattern, pair of persons
+// and question word, as the window shows it: solutions and questions.
+void everySentenceTheEngineBuilds(QStringList& solutions, QStringList& questions)
+{
+    ZOA_PRN11::fillAll();
+    std::set<QString> seenSolutions;
+    std::set<QString> seenQuestions;
+    const Person persons[] = {Person::First, Person::Second, Person::Third, Person::Usted};
+    for (const Activity activity : {Activity::MakeSentences, Activity::Ask, Activity::Answer})
+        for (const QuestionType type :
+             {QuestionType::General, QuestionType::PartialI, QuestionType::PartialII})
+            for (const Person subject : persons)
+                for (const Person indirectObject : persons)
+                    for (const QString& word : {QString(), QStringLiteral("Qué"),
+                                                QStringLiteral("Quién"), QStringLiteral("A quién")})
+                        for (int set = 0; set < sentenceSetCount; ++set) {
+                            const auto patterns = patternsFor(activity, type, subject);
+                            if (!patterns)
+                                continue;
+                            EngineInput in;
+                            in.set = set;
+                            in.activity = activity;
+                            in.questionType = type;
+                            in.subject = subject;
+                            in.indirectObject = indirectObject;
+                            in.questionWord = word;
+                            in.firstCall = false;
+                            if (patterns->question) {
+                                in.pattern = *patterns->question;
+                                const EngineResult question = buildSentences(in, ZOA_PRN11::tables);
+                                if (question.modelAnswer)
+                                    seenQuestions.insert(asShown(*question.modelAnswer, true));
+                            }
+                            in.pattern = patterns->pattern;
+                            const EngineResult built = buildSentences(in, ZOA_PRN11::tables);
+                            const bool asking = activity == Activity::Ask;
+                            for (const auto& sentence :
+                                 {built.modelAnswer, built.altAnswer, built.altAnswer2})
+                                if (sentence && !sentence->isEmpty())
+                                    seenSolutions.insert(asShown(*sentence, asking));
+                        }
+    solutions = QStringList(seenSolutions.begin(), seenSolutions.end());
+    questions = QStringList(seenQuestions.begin(), seenQuestions.end());
+}
+
+// The colour most of a label's pixels have on screen: what lies behind its text.
+QColor backgroundBehind(QLabel* label)
+{
+    QWidget* window = label->window();
+    const QImage image =
+        window->grab(QRect(label->mapTo(window, QPoint(0, 0)), label->size())).toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    return QColor::fromRgb(
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first);
+}
+
+} // namespace
+
+class ReadableTextsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void everyBankTextFitsItsLabel();
+    void everyBuiltSentenceFitsItsLabel();
+    void statusLinesStandInsideTheirWindows_data();
+    void statusLinesStandInsideTheirWindows();
+    void menuHoverTextsWrapInsideTheVisibleStatusLine();
+    void everyLabelStandsOutFromItsBackground();
+
+private:
+    RecordingDesktop* desktop = nullptr;
+};
+
+void ReadableTextsTest::initTestCase()
+{
+    desktop = new RecordingDesktop;
+    registerWindows();
+}
+
+void ReadableTextsTest::cleanup()
+{
+    discardWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ReadableTextsTest::everyBankTextFitsItsLabel()
+{
+    QStringList failures;
+    QWidget* unit5 = show("zoa_prn1");
+    failures << notFitting(unit5, "Label9", column(unit5Bank, &GapItem::baseSentence))
+             << notFitting(unit5, "Label6", column(unit5Bank, &GapItem::lead, {}, " "))
+             << notFitting(unit5, "Label7", column(unit5Bank, &GapItem::tail, " "))
+             << notFitting(unit5, "Label8", column(unit5Bank, &GapItem::personHint));
+
+    QStringList leads, tails, cues, hints;
+    for (const Unit10Item& row : unit10Bank) {
+        leads << row.text.lead.toString() + u' ';
+        tails << u' ' + row.text.tail.toString();
+        cues << row.text.baseSentence.toString();
+        hints << row.text.personHint.toString();
+    }
+    QWidget* unit10 = show("zoa_prn4");
+    failures << notFitting(unit10, "Label6", leads) << notFitting(unit10, "Label7", tails)
+             << notFitting(unit10, "Label9", cues) << notFitting(unit10, "Label8", hints);
+
+    QWidget* transformations = show("zoa_prn2");
+    failures << notFitting(transformations, "Label9",
+                           column(transformationBank, &TransformationItem::baseSentence))
+             << notFitting(transformations, "Label8",
+                           column(transformationBank, &TransformationItem::cue));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+}
+
+void ReadableTextsTest::everyBuiltSentenceFitsItsLabel()
+{
+    QStringList solutions, questions;
+    everySentenceTheEngineBuilds(solutions, questions);
+    QVERIFY(solutions.size() > 300);
+    QVERIFY(questions.size() > 50);
+    QWidget* construction = show("zoa_prn3");
+    QStringList failures;
+    failures << notFitting(construction, "Label3", solutions)
+             << notFitting(construction, "Label10", solutions)
+             << notFitting(construction, "Label7", questions)
+             << notFitting(construction, "Label11", {"¿Qué?", "¿Quién?", "¿A quién?"});
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+}
+
+void ReadableTextsTest::statusLinesStandInsideTheirWindows_data()
+{
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::newRow("Unit 5") << QByteArray("zoa_prn1") << QByteArray("Label3");
+    QTest::newRow("transformations") << QByteArray("zoa_prn2") << QByteArray("Label3");
+    QTest::newRow("sentence construction") << QByteArray("zoa_prn3") << QByteArray("Label8");
+    QTest::newRow("Unit 10") << QByteArray("zoa_prn4") << QByteArray("Label3");
+}
+
+void ReadableTextsTest::statusLinesStandInsideTheirWindows()
+{
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, statusLine);
+    QWidget* shown = show(window.constData());
+    QVERIFY(shown);
+    auto* line = control<QLabel>(shown, statusLine.constData());
+    const QWidget* clientArea = line->parentWidget();
+    QVERIFY2(clientArea->rect().contains(line->geometry()),
+             qPrintable(QStringLiteral("%1 ends at %2 in a client area %3 high")
+                            .arg(QLatin1String(statusLine))
+                            .arg(line->geometry().bottom() + 1)
+                            .arg(clientArea->height())));
+}
+
+void ReadableTextsTest::menuHoverTextsWrapInsideTheVisibleStatusLine()
+{
+    startupDone = true;
+    QWidget* menu = show("alap");
+    // The full-screen backdrop would take the mouse moves on this platform.
+    delete WindowRegistry::find(QStringLiteral("hatter"));
+    auto* line = control<QLabel>(menu, "Label3");
+    QWidget* clientArea = line->parentWidget();
+    QStringList texts;
+    for (QToolButton* icon : menu->findChildren<QToolButton*>()) {
+        if (!icon->objectName().startsWith(QStringLiteral("Ani")))
+            continue;
+        QTest::mouseMove(icon, QPoint(5, 5));
+        texts << line->text();
+    }
+    QTest::mouseMove(control<QPushButton>(menu, "Command1"), QPoint(5, 5));
+    texts << line->text();
+    QTest::mouseMove(clientArea, QPoint(5, clientArea->height() - 70));
+    texts << line->text();
+    QCOMPARE(texts.size(), 19);
+
+    const QRect seen = line->geometry() & clientArea->rect();
+    QStringList failures;
+    for (const QString& text : texts) {
+        QVERIFY2(!text.isEmpty(), qPrintable(texts.join(u'|')));
+        const QRect drawn = line->fontMetrics().boundingRect(
+            line->contentsRect(), int(line->alignment()) | Qt::TextWordWrap, text);
+        if (!seen.contains(drawn.translated(line->pos())))
+            failures << text;
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+}
+
+void ReadableTextsTest::everyLabelStandsOutFromItsBackground()
+{
+    startupDone = true;
+    QStringList failures;
+    auto check = [&failures](QWidget* window) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().trimmed().isEmpty())
+                continue;
+            const QColor text = label->palette().color(QPalette::WindowText);
+            const double ratio = contrastRatio(text, backgroundBehind(label));
+            if (ratio < 4.5)
+                failures << QStringLiteral("%1 %2 \"%3\": %4 : 1")
+                                .arg(window->objectName(), label->objectName(),
+                                     label->text().left(30))
+                                .arg(ratio, 0, 'f', 2);
+        }
+    };
+    QWidget* menu = show("alap");
+    delete WindowRegistry::find(QStringLiteral("hatter"));
+    QTest::mouseMove(control<QToolButton>(menu, "AniButton9"), QPoint(5, 5));
+    QVERIFY(!control<QLabel>(menu, "Label3")->text().isEmpty());
+    check(menu);
+    check(show("sobre"));
+
+    // The drill windows with an item on screen.
+    for (const char* name : {"zoa_prn1", "zoa_prn2", "zoa_prn4"}) {
+        QWidget* drill = show(name);
+        control<QPushButton>(drill, "Command5")->click();
+        control<QPushButton>(drill, "Command1")->click();
+        check(drill);
+    }
+
+    // The sentence-construction window: both badges, each question word on
+    // its coloured field, and the wrong-answer message.
+    QWidget* construction = show("zoa_prn3");
+    control<QPushButton>(construction, "Command3")->setEnabled(false);
+    auto choose = [construction](const char* name) {
+        QTest::mouseClick(control<QRadioButton>(construction, name), Qt::LeftButton, {},
+                          QPoint(8, 10));
+    };
+    for (const char* subject : {"Option3D8", "Option3D9"}) {
+        choose("Option3D2");
+        choose("Option3D10");
+        choose(subject);
+        for (const char* person : {"D1", "D3"}) {
+            for (const double word : {0.1, 0.5, 0.9}) {
+                choose("D2"); // a new run each time
+                choose(person);
+                desktop->scriptRandom({0.0, word});
+                control<QPushButton>(construction, "Command6")->click();
+                check(construction);
+            }
+        }
+    }
+    choose("Option3D7");
+    desktop->scriptRandom({0.0, 0.9}); // "A quién", on dark brown
+    control<QPushButton>(construction, "Command6")->click();
+    QCOMPARE(control<QLabel>(construction, "Label11")->text(), QStringLiteral("¿A quién?"));
+    auto* box = control<QLineEdit>(construction, "Text2");
+    box->setText(QStringLiteral("¿Nada?"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(control<QLabel>(construction, "Label4")->isVisible());
+    check(construction);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+}
+
+QTEST_MAIN(ReadableTextsTest)
+#include "tst_readable_texts.moc"

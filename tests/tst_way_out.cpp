@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A way out for a learner stuck on an item of the Unit 5 and Unit 10 drills:
+// after the item on screen has been refused twice in a run, "So&lución"
+// shows its answer; until then the windows are as they always were.
+
+#include "drills/unit10_bank.h"
+#include "drills/unit5_bank.h"
+#include "drills/zoa_prn1.h"
+#include "drills/zoa_prn4.h"
+#include "ui/layout.h"
+#include "ui/recording_desktop.h"
+#include "ui/window_registry.h"
+#include "window_driver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The answer to the item on screen, found in the bank by what the window shows.
+QString rightAnswer(QWidget* window)
+{
+    const QString lead = control<QLabel>(window, "Label6")->text();
+    const QString tail = control<QLabel>(window, "Label7")->text();
+    const QString base = control<QLabel>(window, "Label9")->text();
+    auto matches = [&](const GapItem& item) {
+        return item.lead.toString() + u' ' == lead && u' ' + item.tail.toString() == tail &&
+               (item.baseSentence == base || item.baseSentence == u".");
+    };
+    if (window->objectName() == u"zoa_prn1") {
+        for (const GapItem& item : unit5Bank)
+            if (matches(item))
+                return item.answer.toString();
+    } else {
+        for (const Unit10Item& item : unit10Bank)
+            if (matches(item.text))
+                return item.text.answer.toString();
+    }
+    return {};
+}
+
+} // namespace
+
+class WayOutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void solutionAfterTwoRefusals_data();
+    void solutionAfterTwoRefusals();
+
+private:
+    void answer(const QString& text);
+    QPushButton* button(const char* name) const { return control<QPushButton>(window, name); }
+
+    RecordingDesktop* desktop = nullptr;
+    QPointer<QWidget> window;
+};
+
+void WayOutTest::init()
+{
+    desktop = new RecordingDesktop;
+    WindowRegistry::registerWindow(QStringLiteral("zoa_prn1"), [] { return new zoa_prn1; });
+    WindowRegistry::registerWindow(QStringLiteral("zoa_prn4"), [] { return new zoa_prn4; });
+}
+
+void WayOutTest::cleanup()
+{
+    delete window;
+    delete desktop;
+}
+
+void WayOutTest::answer(const QString& text)
+{
+    auto* box = control<QLineEdit>(window, "Text2");
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void WayOutTest::solutionAfterTwoRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("exercise");
+    QTest::addColumn<QByteArray>("otherExercise");
+    QTest::addColumn<int>("items");
+    QTest::newRow("Unit 5, 4/a") << "zoa_prn1" << QByteArray("Command6") << QByteArray("Command5")
+                                 << 7;
+    QTest::newRow("Unit 10, 10/6")
+        << "zoa_prn4" << QByteArray("Command6") << QByteArray("Command5") << 13;
+}
+
+void WayOutTest::solutionAfterTwoRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, exercise);
+    QFETCH(QByteArray, otherExercise);
+    QFETCH(int, items);
+    window = WindowRegistry::show(name);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QPushButton* solucion = button("Command12");
+    QCOMPARE(solucion->text(), QStringLiteral("So&lución"));
+    QCOMPARE(solucion->geometry(), twips(5400, 5280, 1215, 495));
+    QCOMPARE(solucion->font(), button("Command2")->font());
+    QVERIFY(solucion->isHidden());
+
+    button(exercise.constData())->click();
+    button("Command1")->click();
+    const QString firstAnswer = rightAnswer(window);
+    QVERIFY(!firstAnswer.isEmpty());
+
+    // Once refused: as before. Twice: the way out.
+    answer(QStringLiteral("nada"));
+    QVERIFY(solucion->isHidden());
+    answer(QStringLiteral("nada"));
+    QVERIFY(solucion->isVisible());
+    QTest::mouseMove(solucion, QPoint(4, 4));
+    QTest::mouseMove(solucion, QPoint(5, 5));
+    QCOMPARE(control<QLabel>(window, "Label3")->text(), QStringLiteral("La solución correcta"));
+    desktop->events.clear();
+    solucion->click();
+    QCOMPARE(desktop->events,
+             QStringList{QStringLiteral("Solución|") + firstAnswer}); // and no beep
+    QCOMPARE(desktop->messages.last().icon, Desktop::Icon::Exclamation);
+    auto* box = control<QLineEdit>(window, "Text2");
+    QCOMPARE(window->focusWidget(), box);
+    QCOMPARE(box->text(), QStringLiteral("nada"));
+    QCOMPARE(box->cursorPosition(), 4);
+
+    // The next item starts counting afresh.
+    answer(firstAnswer);
+    QVERIFY(solucion->isHidden());
+    answer(QStringLiteral("nada"));
+    QVERIFY(solucion->isHidden());
+
+    // Refusals of an item an exercise change has taken away do not count.
+    button(otherExercise.constData())->click();
+    answer(QStringLiteral("nada"));
+    answer(QStringLiteral("nada"));
+    QVERIFY(solucion->isHidden());
+
+    // The end of a run hides it.
+    button(exercise.constData())->click();
+    button("Command1")->click();
+    for (int shown = 1; shown <= items; ++shown) {
+        if (shown == items) {
+            answer(QStringLiteral("nada"));
+            answer(QStringLiteral("nada"));
+            QVERIFY(solucion->isVisible());
+        }
+        answer(rightAnswer(window));
+    }
+    QVERIFY(desktop->messages.last().text.startsWith(QStringLiteral("El ejercicio ha terminado")));
+    QVERIFY(solucion->isHidden());
+
+    // So does choosing an exercise.
+    button("Command1")->click();
+    answer(QStringLiteral("nada"));
+    answer(QStringLiteral("nada"));
+    QVERIFY(solucion->isVisible());
+    button(otherExercise.constData())->click();
+    QVERIFY(solucion->isHidden());
+}
+
+QTEST_MAIN(WayOutTest)
+#include "tst_way_out.moc"
