@@ -12,6 +12,7 @@
 #include "drills/zoa_prn4.h"
 #include "transformation/zoa_prn2.h"
 #include "ui/layout.h"
+#include "ui/message_boxes.h"
 #include "ui/window_registry.h"
 
 #include <QApplication>
@@ -31,7 +32,9 @@ void afterFirstPaint(QWidget* window, std::function<void()> work)
         {
             if (event->type() == QEvent::Paint) {
                 watched->removeEventFilter(this);
-                QTimer::singleShot(0, watched, work);
+                // Like every timer of the program, it waits while a message box is open.
+                QTimer::singleShot(0, watched,
+                                   [work = work] { MessageBoxes::whenAllClosed(qApp, work); });
                 deleteLater();
             }
             return false;
