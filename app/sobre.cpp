@@ -111,17 +111,11 @@ sobre::sobre(QWidget* parent)
     Timer1->setInterval(200);
     // While a message box is open the timers rest: the splash gives way at its
     // first tick after the box, and the logo stands still until then.
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        if (!MessageBoxes::anyOpen())
-            endSplash();
-    });
+    MessageBoxes::onTick(Timer1, this, [this] { endSplash(); });
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(200);
-    connect(Timer2, &QTimer::timeout, this, [this] {
-        if (!MessageBoxes::anyOpen())
-            animateLogo();
-    });
+    MessageBoxes::onTick(Timer2, this, [this] { animateLogo(); });
 
     // Load step.
     centreOnScreen(this);

@@ -310,11 +310,6 @@ void DrillWindow::refuseAnswer()
     desktop().beep();
     desktop().message(this, refuseTitle(), QStringLiteral("No es correcto. Vuelva a probarlo."),
                       Desktop::Icon::Exclamation);
-    returnToAnswerBox();
-}
-
-void DrillWindow::returnToAnswerBox()
-{
     // The learner corrects the answer next, whether Siguiente was pressed with
     // Enter or with the mouse.
     Text2->focusAtEnd();

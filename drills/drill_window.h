@@ -99,7 +99,6 @@ protected:
     QString tidiedAnswer() const;
     void warnAboutCapitals();
     void refuseAnswer();
-    void returnToAnswerBox();
     void setAnswerBoxText(const QString& text);
 
     // The steps a window supplies.

@@ -84,7 +84,7 @@ void GapDrillWindow::checkAnswer()
         // Nothing typed: nothing to correct and nothing to judge.
         if (typed.isEmpty()) {
             setAnswerBoxText(typed);
-            returnToAnswerBox();
+            Text2->focusAtEnd();
             return;
         }
         const CapitalCorrection corrected = capitaliseAt(typed, 0);

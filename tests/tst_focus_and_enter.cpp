@@ -22,27 +22,6 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
-
-QWidget* open(const char* name)
-{
-    return WindowRegistry::find(QString::fromLatin1(name));
-}
-
-// The drill window of a menu icon, opened as the learner opens it.
-QWidget* launch(const char* icon, const char* window)
-{
-    startupDone = true;
-    QWidget* menu = WindowRegistry::show(QStringLiteral("alap"));
-    QTest::mouseClick(control<QToolButton>(menu, icon), Qt::LeftButton);
-    QWidget* drill = open(window);
-    if (drill && !QTest::qWaitForWindowExposed(drill))
-        return nullptr;
-    return drill;
-}
-
-} // namespace
-
 class FocusAndEnterTest : public QObject {
     Q_OBJECT
 private slots:
@@ -94,7 +73,7 @@ void FocusAndEnterTest::keysGoBackToTheAnswerBoxAfterARefusal()
     QFETCH(QByteArray, window);
     QFETCH(QByteArray, comenzar);
     QFETCH(QByteArray, siguiente);
-    QWidget* drill = launch(icon.constData(), window.constData());
+    QWidget* drill = launchFromMenu(icon.constData(), window.constData());
     QVERIFY(drill);
     QTest::mouseClick(control<QPushButton>(drill, comenzar.constData()), Qt::LeftButton);
     auto* box = control<QLineEdit>(drill, "Text2");
@@ -126,10 +105,9 @@ void FocusAndEnterTest::keysGoBackToTheAnswerBoxAfterARefusal()
 void FocusAndEnterTest::enterPressesTheFocusedButtonOnly()
 {
     // A focused exercise icon of the menu.
-    startupDone = true;
-    QWidget* menu = WindowRegistry::show(QStringLiteral("alap"));
+    QWidget* menu = menuOnScreen();
     QTest::keyClick(control<QToolButton>(menu, "AniButton1"), Qt::Key_Return);
-    QWidget* drill = open("zoa_prn1");
+    QWidget* drill = openWindow("zoa_prn1");
     QVERIFY(drill);
     QVERIFY(!control<QPushButton>(drill, "Command6")->isEnabled());
 
@@ -150,7 +128,7 @@ void FocusAndEnterTest::enterPressesTheFocusedButtonOnly()
 
     // An option button keeps its own Enter: it is not chosen by it.
     QTest::mouseClick(control<QPushButton>(drill, "Command3"), Qt::LeftButton);
-    drill = launch("AniButton12", "zoa_prn3");
+    drill = launchFromMenu("AniButton12", "zoa_prn3");
     QVERIFY(drill);
     auto* ask = control<QRadioButton>(drill, "Option3D2");
     QTest::keyClick(ask, Qt::Key_Return);
@@ -159,7 +137,7 @@ void FocusAndEnterTest::enterPressesTheFocusedButtonOnly()
 
 void FocusAndEnterTest::enterAfterTheEndOfARunStartsTheNext()
 {
-    QWidget* drill = launch("AniButton1", "zoa_prn1"); // 5/4/a, seven items
+    QWidget* drill = launchFromMenu("AniButton1", "zoa_prn1"); // 5/4/a, seven items
     QVERIFY(drill);
     auto* comenzar = control<QPushButton>(drill, "Command1");
     QTest::mouseClick(comenzar, Qt::LeftButton);
@@ -183,7 +161,7 @@ void FocusAndEnterTest::enterAfterTheEndOfARunStartsTheNext()
 
 void FocusAndEnterTest::enterAfterTheEndOfAConstructionRunStartsTheNext()
 {
-    QWidget* drill = launch("AniButton12", "zoa_prn3");
+    QWidget* drill = launchFromMenu("AniButton12", "zoa_prn3");
     QVERIFY(drill);
     auto* comenzar = control<QPushButton>(drill, "Command6");
     QTest::mouseClick(comenzar, Qt::LeftButton);

@@ -28,11 +28,6 @@
 
 namespace {
 
-QWidget* open(const char* name)
-{
-    return WindowRegistry::find(QString::fromLatin1(name));
-}
-
 bool xdotool(const QStringList& arguments)
 {
     return RealDesktop::run(QStringLiteral("xdotool"), arguments);
@@ -57,23 +52,6 @@ bool isCentred(const QRect& frame)
 bool isAbove(const QWidget* window)
 {
     return RealDesktop::statesOf(window).contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
-}
-
-QWidget* showMenu()
-{
-    startupDone = true;
-    QWidget* menu = WindowRegistry::show(QStringLiteral("alap"));
-    return QTest::qWaitForWindowActive(menu) ? menu : nullptr;
-}
-
-QWidget* launch(const char* icon, const char* window)
-{
-    QWidget* menu = showMenu();
-    if (!menu)
-        return nullptr;
-    QTest::mouseClick(control<QToolButton>(menu, icon), Qt::LeftButton);
-    QWidget* drill = open(window);
-    return drill && QTest::qWaitForWindowActive(drill) ? drill : nullptr;
 }
 
 } // namespace
@@ -107,7 +85,7 @@ void RealDesktopTest::cleanup()
 void RealDesktopTest::englishKeysTypeSpanishLetters()
 {
     RecordingDesktop desktop;
-    QWidget* window = launch("AniButton9", "zoa_prn1"); // exercise 3
+    QWidget* window = launchFromMenu("AniButton9", "zoa_prn1"); // exercise 3
     QVERIFY(window);
     auto* box = control<QLineEdit>(window, "Text2");
     auto* transcript = control<QPlainTextEdit>(window, "Text5");
@@ -132,7 +110,7 @@ void RealDesktopTest::englishKeysTypeSpanishLetters()
 void RealDesktopTest::keysGoBackToTheAnswerBoxAfterARealRefusal()
 {
     RecordingDesktop desktop;
-    QWidget* window = launch("AniButton9", "zoa_prn1");
+    QWidget* window = launchFromMenu("AniButton9", "zoa_prn1");
     QVERIFY(window);
     QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
     auto* box = control<QLineEdit>(window, "Text2");
@@ -167,12 +145,12 @@ void RealDesktopTest::windowsCentredWithTheirFrames()
     QFETCH(QByteArray, window);
     QWidget* shown = nullptr;
     if (!icon.isEmpty()) {
-        shown = launch(icon.constData(), window.constData());
+        shown = launchFromMenu(icon.constData(), window.constData());
     } else {
-        shown = showMenu();
+        shown = menuOnScreen();
         if (shown && window == "sobre") {
             static_cast<alap*>(shown)->showAbout();
-            shown = open("sobre");
+            shown = openWindow("sobre");
         }
     }
     QVERIFY(shown);
@@ -187,7 +165,7 @@ void RealDesktopTest::windowsCentredWithTheirFrames()
 
 void RealDesktopTest::onTopGivesAndTakesTheAboveState()
 {
-    QWidget* window = launch("AniButton15", "zoa_prn2");
+    QWidget* window = launchFromMenu("AniButton15", "zoa_prn2");
     QVERIFY(window);
     auto* onTop = window->findChild<QAction*>(QStringLiteral("mnuOntop"));
     QTRY_VERIFY(isAbove(window));
@@ -201,9 +179,9 @@ void RealDesktopTest::onTopGivesAndTakesTheAboveState()
 
 void RealDesktopTest::backgroundStaysBelowADrillWindowWithoutOnTop()
 {
-    QWidget* window = launch("AniPushButton1", "zoa_prn4");
+    QWidget* window = launchFromMenu("AniPushButton1", "zoa_prn4");
     QVERIFY(window);
-    QWidget* backdrop = open("hatter");
+    QWidget* backdrop = openWindow("hatter");
     QVERIFY(backdrop);
     window->findChild<QAction*>(QStringLiteral("mnuOntop"))->trigger();
     QTRY_VERIFY(!isAbove(window));
@@ -221,19 +199,19 @@ void RealDesktopTest::backgroundStaysBelowADrillWindowWithoutOnTop()
 // the menu's ends the program, as Cerrar does.
 void RealDesktopTest::closingThroughTheFrame()
 {
-    QPointer<QWidget> window = launch("AniButton12", "zoa_prn3");
+    QPointer<QWidget> window = launchFromMenu("AniButton12", "zoa_prn3");
     QVERIFY(window);
     const QString id = RealDesktop::idOf(window);
     QVERIFY(RealDesktop::run(QStringLiteral("wmctrl"), {"-i", "-c", id}));
     QTRY_VERIFY(window.isNull());
-    QTRY_VERIFY(open("alap"));
-    QVERIFY(open("hatter"));
+    QTRY_VERIFY(openWindow("alap"));
+    QVERIFY(openWindow("hatter"));
 
-    QWidget* menu = open("alap");
+    QWidget* menu = openWindow("alap");
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     const QString menuId = RealDesktop::idOf(menu);
     QVERIFY(RealDesktop::run(QStringLiteral("wmctrl"), {"-i", "-c", menuId}));
-    QTRY_VERIFY(!open("alap") && !open("hatter"));
+    QTRY_VERIFY(!openWindow("alap") && !openWindow("hatter"));
 }
 
 int main(int argc, char* argv[])

@@ -5,9 +5,13 @@
 
 // Small helpers for tests that drive a window the way a learner does.
 
+#include "app/sobre.h"
+#include "ui/window_registry.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 // Types text key by key, each key carrying its letter, as a keyboard delivers it.
@@ -27,4 +31,29 @@ T* control(QWidget* window, const char* name)
     if (!found)
         qFatal("no control %s", name);
     return found;
+}
+
+// The open window of that name, or nullptr.
+inline QWidget* openWindow(const char* name)
+{
+    return WindowRegistry::find(QString::fromLatin1(name));
+}
+
+// The main menu on screen, as it is once the splash has given way.
+inline QWidget* menuOnScreen()
+{
+    startupDone = true;
+    QWidget* menu = WindowRegistry::show(QStringLiteral("alap"));
+    return QTest::qWaitForWindowActive(menu) ? menu : nullptr;
+}
+
+// The drill window of a menu icon, opened as the learner opens it.
+inline QWidget* launchFromMenu(const char* icon, const char* window)
+{
+    QWidget* menu = menuOnScreen();
+    if (!menu)
+        return nullptr;
+    QTest::mouseClick(control<QToolButton>(menu, icon), Qt::LeftButton);
+    QWidget* drill = openWindow(window);
+    return drill && QTest::qWaitForWindowActive(drill) ? drill : nullptr;
 }

@@ -203,7 +203,7 @@ void zoa_prn2::checkAnswer()
     // Nothing typed, or a bare opening mark: nothing to correct or judge.
     if (typed.isEmpty() || typed == u"¿") {
         setAnswerBoxText(typed);
-        returnToAnswerBox();
+        Text2->focusAtEnd();
         return;
     }
     // After an opening "¿" the capital is the letter that follows it.

@@ -4,6 +4,7 @@
 #include "ui/message_boxes.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <vector>
 
 namespace {
@@ -44,6 +45,14 @@ MessageBoxes::OpenBox::~OpenBox()
         if (next.context)
             next.work();
     }
+}
+
+void MessageBoxes::onTick(QTimer* timer, QObject* receiver, std::function<void()> tick)
+{
+    QObject::connect(timer, &QTimer::timeout, receiver, [tick = std::move(tick)] {
+        if (!anyOpen())
+            tick();
+    });
 }
 
 void MessageBoxes::whenAllClosed(QObject* context, std::function<void()> work)

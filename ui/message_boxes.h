@@ -6,6 +6,8 @@
 #include <QObject>
 #include <functional>
 
+class QTimer;
+
 // A message box of the program is modal: while one is open, nothing else of
 // the program happens. Its timers rest, and no window of it is closed or
 // deleted under the box, which runs its own event loop on that window's stack.
@@ -21,6 +23,9 @@ public:
     OpenBox(const OpenBox&) = delete;
     OpenBox& operator=(const OpenBox&) = delete;
 };
+
+// A timer of the program: its ticks do nothing while a box is open.
+void onTick(QTimer* timer, QObject* receiver, std::function<void()> tick);
 
 // Runs `work` at once when no box is open, otherwise as soon as the last
 // open box has closed; never once `context` is gone.
