@@ -3,6 +3,7 @@
 
 #include "construction/zoa_prn3.h"
 
+#include "construction/construction_judging.h"
 #include "construction/sentence_patterns.h"
 #include "drills/answer_rules.h"
 #include "drills/item_draw.h"
@@ -634,28 +635,27 @@ void zoa_prn3::endRun()
 
 void zoa_prn3::checkAnswer()
 {
-    QString typed = trimBlanks(collapseBlankRuns(composed(Text2->text())));
-    if (Text2->text() != typed)
-        Text2->setText(typed);
-    // A statement starts with a capital: a small one is corrected, with a beep.
-    if (!isQuestionPattern(patternCode)) {
-        const CapitalCorrection corrected = capitaliseAt(typed, 0);
-        if (corrected.wasSmall) {
-            Text2->setText(corrected.text);
-            desktop().beep();
-            Text2->focusAtEnd();
-            return;
-        }
-    }
-
     const bool asking = activity() == Activity::Ask;
-    Text1->setText(asShown(modelAnswer, asking));
-    Text4->setText(altAnswer2.isEmpty() ? QString() : asShown(altAnswer2, asking));
-    Text5->setText(altAnswer.isEmpty() ? QString() : asShown(altAnswer, asking));
-    const bool right = (!modelAnswer.isEmpty() && typed == Text1->text()) ||
-                       (!altAnswer2.isEmpty() && typed == Text4->text()) ||
-                       (!altAnswer.isEmpty() && typed == Text5->text());
-    if (right) {
+    QStringList accepted;
+    for (const QString* sentence : {&modelAnswer, &altAnswer2, &altAnswer})
+        if (!sentence->isEmpty())
+            accepted << asShown(*sentence, asking);
+    const Verdict verdict = judgeConstructionAnswer(collapseBlankRuns(composed(Text2->text())),
+                                                    isQuestionPattern(patternCode), accepted);
+    if (verdict.judged) {
+        Text1->setText(asShown(modelAnswer, asking));
+        Text4->setText(altAnswer2.isEmpty() ? QString() : asShown(altAnswer2, asking));
+        Text5->setText(altAnswer.isEmpty() ? QString() : asShown(altAnswer, asking));
+    }
+    if (Text2->text() != verdict.boxText)
+        Text2->setText(verdict.boxText);
+    // A small capital is corrected with a beep alone; the learner sends the
+    // corrected answer with the next Enter.
+    if (verdict.capitalCorrected)
+        desktop().beep();
+    if (!verdict.judged) {
+        Text2->focusAtEnd();
+    } else if (verdict.right) {
         Label3->clear();
         Label10->clear();
         modelAnswer.clear();

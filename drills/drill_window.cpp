@@ -293,9 +293,35 @@ void DrillWindow::pressDefaultButton()
         Command2->click();
 }
 
+void DrillWindow::checkAnswer()
+{
+    if (!hasItem())
+        return;
+    applyVerdict(judge(tidiedAnswer()));
+}
+
 QString DrillWindow::tidiedAnswer() const
 {
     return AnswerRules::collapseBlankRuns(AnswerRules::composed(Text2->text()));
+}
+
+void DrillWindow::applyVerdict(const Verdict& verdict)
+{
+    // The box takes the corrected text in one go, since a long paste makes
+    // every change of the box's text cost a new layout of the whole line; an
+    // unchanged text keeps its caret.
+    if (Text2->text() != verdict.boxText)
+        Text2->setText(verdict.boxText);
+    if (verdict.capitalCorrected)
+        warnAboutCapitals();
+    if (!verdict.judged) {
+        Text2->focusAtEnd();
+    } else if (verdict.right) {
+        acceptAnswer();
+    } else {
+        refuseAnswer();
+        afterRefusal();
+    }
 }
 
 void DrillWindow::warnAboutCapitals()
@@ -313,11 +339,4 @@ void DrillWindow::refuseAnswer()
     // The learner corrects the answer next, whether Siguiente was pressed with
     // Enter or with the mouse.
     Text2->focusAtEnd();
-}
-
-void DrillWindow::setAnswerBoxText(const QString& text)
-{
-    // An unchanged text keeps its caret.
-    if (Text2->text() != text)
-        Text2->setText(text);
 }

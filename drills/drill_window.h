@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drills/gap_item.h"
+#include "drills/verdict.h"
 #include "ui/layout.h"
 
 #include <QMainWindow>
@@ -91,21 +92,21 @@ protected:
     void leaveWindow();
     void toggleOnTop();
 
-    // The checking steps the windows share. The answer box is tidied in place,
-    // so that the learner sees the corrections: its text is composed and its
-    // runs of blanks collapsed, the window trims it and corrects a capital, and
-    // the box takes the result in one go, since a long paste makes every
-    // change of the box's text cost a new layout of the whole line.
+    // Siguiente, or Enter in the answer box: the answer is tidied (composed,
+    // runs of blanks collapsed), judged by the window, and the verdict applied
+    // here, always in this order.
+    void checkAnswer();
     QString tidiedAnswer() const;
+    void applyVerdict(const Verdict& verdict);
     void warnAboutCapitals();
     void refuseAnswer();
-    void setAnswerBoxText(const QString& text);
 
     // The steps a window supplies.
     virtual void fillTables() = 0;
     virtual void fillBaseSentences() = 0;
     virtual void showItem() = 0;
-    virtual void checkAnswer() = 0;
+    // Judges the tidied answer to the item on screen; touches nothing.
+    virtual Verdict judge(const QString& tidied) const = 0;
     virtual void appendTranscript() = 0;
     virtual QString runTitle() const = 0;
     virtual QString refuseTitle() const = 0;
@@ -116,6 +117,7 @@ protected:
     virtual void beforeFirstDraw(const DrillExercise&) {}
     virtual void onRunStarted() {}
     virtual void afterItemShown() {}
+    virtual void afterRefusal() {}
 
     void closeEvent(QCloseEvent* event) override;
 

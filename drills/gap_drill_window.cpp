@@ -3,7 +3,7 @@
 
 #include "drills/gap_drill_window.h"
 
-#include "drills/answer_rules.h"
+#include "drills/gap_judging.h"
 #include "drills/table_column.h"
 #include "drills/transcript.h"
 #include "ui/answer_box.h"
@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-using namespace AnswerRules;
 
 GapDrillWindow::GapDrillWindow(std::vector<GapItem> bank, QWidget* parent)
     : DrillWindow(parent)
@@ -73,37 +71,18 @@ QString GapDrillWindow::refuseTitle() const
     return QStringLiteral("Pronombres    ---   Unidad 5");
 }
 
-void GapDrillWindow::checkAnswer()
+Verdict GapDrillWindow::judge(const QString& tidied) const
 {
-    if (!hasItem())
-        return;
-    QString typed = tidiedAnswer();
-    bool smallCapital = false;
-    if (answerOpensSentence(Label6->text())) {
-        typed = trimBlanks(typed);
-        // Nothing typed: nothing to correct and nothing to judge.
-        if (typed.isEmpty()) {
-            setAnswerBoxText(typed);
-            Text2->focusAtEnd();
-            return;
-        }
-        const CapitalCorrection corrected = capitaliseAt(typed, 0);
-        typed = corrected.text;
-        smallCapital = corrected.wasSmall;
-    }
-    setAnswerBoxText(typed);
-    if (smallCapital)
-        warnAboutCapitals();
-    if (isRightAnswer(Label6->text(), Text2->text(), Label7->text(), leadText[currentItem],
-                      answerText[currentItem], tailText[currentItem])) {
-        acceptAnswer();
-    } else {
-        refuseAnswer();
-        // Refusals count while the item is on screen in a run, not after an
-        // exercise change has taken it away.
-        if (shownCount > 0 && ++refusalsOfItem >= 2)
-            Command12->show();
-    }
+    return judgeGapAnswer(tidied, {Label6->text(), Label7->text(), leadText[currentItem],
+                                   answerText[currentItem], tailText[currentItem]});
+}
+
+void GapDrillWindow::afterRefusal()
+{
+    // Refusals count while the item is on screen in a run, not after an
+    // exercise change has taken it away.
+    if (shownCount > 0 && ++refusalsOfItem >= 2)
+        Command12->show();
 }
 
 void GapDrillWindow::makeSolutionButton(const QFont& font)

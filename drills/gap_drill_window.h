@@ -19,7 +19,8 @@ protected:
     void fillTables() override;
     void fillBaseSentences() override;
     void showItem() override;
-    void checkAnswer() override;
+    Verdict judge(const QString& tidied) const override;
+    void afterRefusal() override;
     void appendTranscript() override;
     QString runTitle() const override;
     QString refuseTitle() const override;

@@ -3,13 +3,13 @@
 
 #include "transformation/zoa_prn2.h"
 
-#include "drills/answer_rules.h"
 #include "drills/help_text.h"
 #include "drills/person_pictures.h"
 #include "drills/table_column.h"
 #include "transformation/answer_and_alternative.h"
 #include "transformation/transformation_bank.h"
 #include "transformation/transformation_exercises.h"
+#include "transformation/transformation_judging.h"
 #include "ui/answer_box.h"
 #include "ui/desktop.h"
 #include "ui/hover_texts.h"
@@ -19,8 +19,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-using namespace AnswerRules;
 
 namespace {
 
@@ -195,28 +193,9 @@ QString zoa_prn2::refuseTitle() const
     return QStringLiteral("Pronombres    ---   Unidades 5 - 10");
 }
 
-void zoa_prn2::checkAnswer()
+Verdict zoa_prn2::judge(const QString& tidied) const
 {
-    if (!hasItem())
-        return;
-    const QString typed = trimBlanks(tidiedAnswer());
-    // Nothing typed, or a bare opening mark: nothing to correct or judge.
-    if (typed.isEmpty() || typed == u"¿") {
-        setAnswerBoxText(typed);
-        Text2->focusAtEnd();
-        return;
-    }
-    // After an opening "¿" the capital is the letter that follows it.
-    const CapitalCorrection corrected = capitaliseAt(typed, typed.startsWith(u'¿') ? 1 : 0);
-    setAnswerBoxText(corrected.text);
-    if (corrected.wasSmall)
-        warnAboutCapitals();
-    const QString answer = Text2->text();
-    if (answer == answerText[currentItem] || answer == altAnswerText[currentItem]) {
-        acceptAnswer();
-    } else {
-        refuseAnswer();
-    }
+    return judgeTransformationAnswer(tidied, answerText[currentItem], altAnswerText[currentItem]);
 }
 
 void zoa_prn2::appendTranscript()

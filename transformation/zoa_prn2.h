@@ -24,7 +24,7 @@ protected:
     void fillTables() override;
     void fillBaseSentences() override;
     void showItem() override;
-    void checkAnswer() override;
+    Verdict judge(const QString& tidied) const override;
     void appendTranscript() override;
     QString runTitle() const override;
     QString refuseTitle() const override;

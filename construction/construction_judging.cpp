@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "construction/construction_judging.h"
+
+#include "drills/answer_rules.h"
+
+using namespace AnswerRules;
+
+Verdict judgeConstructionAnswer(const QString& tidied, bool question,
+                                const QStringList& acceptedSentences)
+{
+    const QString typed = trimBlanks(tidied);
+    if (!question) {
+        const CapitalCorrection corrected = capitaliseAt(typed, 0);
+        if (corrected.wasSmall)
+            return {corrected.text, true, false};
+    }
+    return {typed, false, true, acceptedSentences.contains(typed)};
+}

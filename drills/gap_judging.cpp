@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drills/gap_judging.h"
+
+#include "drills/answer_rules.h"
+
+using namespace AnswerRules;
+
+Verdict judgeGapAnswer(const QString& tidied, const GapSentence& sentence)
+{
+    Verdict verdict{tidied};
+    if (answerOpensSentence(sentence.leadCaption)) {
+        verdict.boxText = trimBlanks(tidied);
+        if (verdict.boxText.isEmpty())
+            return verdict;
+        const CapitalCorrection corrected = capitaliseAt(verdict.boxText, 0);
+        verdict.boxText = corrected.text;
+        verdict.capitalCorrected = corrected.wasSmall;
+    }
+    verdict.judged = true;
+    verdict.right = isRightAnswer(sentence.leadCaption, verdict.boxText, sentence.tailCaption,
+                                  sentence.lead, sentence.answer, sentence.tail);
+    return verdict;
+}

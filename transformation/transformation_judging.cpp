@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "transformation/transformation_judging.h"
+
+#include "drills/answer_rules.h"
+
+using namespace AnswerRules;
+
+Verdict judgeTransformationAnswer(const QString& tidied, const QString& answer,
+                                  const QString& altAnswer)
+{
+    const QString typed = trimBlanks(tidied);
+    if (typed.isEmpty() || typed == u"¿")
+        return {typed};
+    const CapitalCorrection corrected = capitaliseAt(typed, typed.startsWith(u'¿') ? 1 : 0);
+    const bool right = corrected.text == answer || corrected.text == altAnswer;
+    return {corrected.text, corrected.wasSmall, true, right};
+}
