@@ -31,12 +31,8 @@ DrillWindow::DrillWindow(QWidget* parent)
     setCentralWidget(background);
 }
 
-void DrillWindow::loadWindow(QSize clientArea, std::vector<ExerciseButton> exerciseButtons)
+void DrillWindow::loadWindow(QSize clientArea)
 {
-    exercises = std::move(exerciseButtons);
-    for (const ExerciseButton& row : exercises)
-        connect(row.button, &QPushButton::clicked, this,
-                [this, button = row.button] { chooseExercise(button); });
     connect(Command1, &QPushButton::clicked, this, &DrillWindow::startRun);
     connect(Command2, &QPushButton::clicked, this, &DrillWindow::checkAnswer);
     connect(Command3, &QPushButton::clicked, this, &DrillWindow::leaveWindow);
@@ -51,6 +47,13 @@ void DrillWindow::loadWindow(QSize clientArea, std::vector<ExerciseButton> exerc
         Command2,
         QStringLiteral("Para comprobar su solución y pasar a la oración siguente pulse aquí."));
     hover->add(Command3, QStringLiteral("Para terminar el ejercicio, pulse aquí."));
+    // The exercise code shows the chosen exercise's description.
+    hover->add(Label1, moviText());
+    for (const ExerciseButton& exercise : exercises) {
+        const ExerciseRow& row = exercise.row;
+        hover->add(exercise.button,
+                   (row.hover.isEmpty() ? row.exercise.description : row.hover).toString());
+    }
 
     // A fixed client area: the controls stand where the layout puts them.
     background->setFixedSize(clientArea);
@@ -115,27 +118,55 @@ void DrillWindow::makeAnswerBox(QRect geometry, const QColor& text, const QColor
     Text2->setPalette(colours);
 }
 
-QPushButton* DrillWindow::makeExerciseButton(const char* name, QRect twipsGeometry,
-                                             QStringView caption)
+void DrillWindow::makeExerciseButtons(std::vector<ExerciseRow> rows)
 {
-    const QRect& g = twipsGeometry;
-    return makeButton(background, QString::fromLatin1(name),
-                      twips(g.x(), g.y(), g.width(), g.height()), caption.toString(),
-                      layoutFont(QStringLiteral("MS Sans Serif"), 13.5));
+    const QFont font = layoutFont(QStringLiteral("MS Sans Serif"), 13.5);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const ExerciseRow& row = rows[index];
+        const QRect& g = row.geometry;
+        QPushButton* button =
+            makeButton(background, QString::fromLatin1(row.exercise.button),
+                       twips(g.x(), g.y(), g.width(), g.height()), row.caption.toString(), font);
+        connect(button, &QPushButton::clicked, this, [this, index] { chooseExercise(index); });
+        exercises.push_back({button, row});
+    }
+}
+
+QList<QWidget*> DrillWindow::exerciseButtonsInTabOrder() const
+{
+    QList<QWidget*> buttons(static_cast<qsizetype>(exercises.size()));
+    for (const ExerciseButton& exercise : exercises)
+        buttons[exercise.row.tabPlace] = exercise.button;
+    return buttons;
 }
 
 void DrillWindow::movi()
 {
-    if (const auto exercise = selectedExercise())
+    if (const DrillExercise* exercise = chosenExercise())
         Label3->setText(exercise->description.toString());
 }
 
-std::optional<DrillExercise> DrillWindow::selectedExercise() const
+HoverTexts::Text DrillWindow::moviText()
 {
-    for (const ExerciseButton& row : exercises)
-        if (!row.button->isEnabled())
-            return row.exercise;
+    // The status line keeps the description movi writes there.
+    return [this]() -> std::optional<QString> {
+        movi();
+        return std::nullopt;
+    };
+}
+
+std::optional<std::size_t> DrillWindow::chosenRow() const
+{
+    for (std::size_t index = 0; index < exercises.size(); ++index)
+        if (!exercises[index].button->isEnabled())
+            return index;
     return std::nullopt;
+}
+
+const DrillExercise* DrillWindow::chosenExercise() const
+{
+    const auto row = chosenRow();
+    return row ? &exercises[*row].row.exercise : nullptr;
 }
 
 bool DrillWindow::hasItem() const
@@ -143,17 +174,14 @@ bool DrillWindow::hasItem() const
     return currentItem >= 0 && currentItem < baseSentence.size();
 }
 
-void DrillWindow::chooseExercise(QPushButton* button)
+void DrillWindow::chooseExercise(std::size_t row)
 {
     resetExercise();
-    button->setEnabled(false);
-    for (const ExerciseButton& row : exercises) {
-        if (row.button != button)
-            continue;
-        Label1->setText(row.exercise.code.toString());
-        if (!row.exercise.instruction.isEmpty())
-            Label2->setText(row.exercise.instruction.toString());
-    }
+    exercises[row].button->setEnabled(false);
+    const DrillExercise& exercise = exercises[row].row.exercise;
+    Label1->setText(exercise.code.toString());
+    if (!exercise.instruction.isEmpty())
+        Label2->setText(exercise.instruction.toString());
 }
 
 void DrillWindow::resetExercise()
@@ -181,9 +209,9 @@ void DrillWindow::startRun()
     Command2->setDefault(true);
     Text5->clear();
     if (shownCount < 1) {
-        if (const auto exercise = selectedExercise()) {
+        if (const DrillExercise* exercise = chosenExercise()) {
             fillBaseSentences();
-            beforeFirstDraw(*exercise);
+            beforeFirstDraw();
             pickFirstItem(exercise->first, exercise->last);
         }
     }
@@ -232,7 +260,7 @@ void DrillWindow::acceptAnswer()
     Text5->moveCursor(QTextCursor::End);
     Text5->verticalScrollBar()->setValue(Text5->verticalScrollBar()->maximum());
     if (shownCount > 0) {
-        if (const auto exercise = selectedExercise())
+        if (const DrillExercise* exercise = chosenExercise())
             pickNextItem(exercise->first, exercise->last);
     }
 }

@@ -3,8 +3,9 @@
 
 #pragma once
 
-#include "drills/gap_item.h"
+#include "drills/exercise_row.h"
 #include "drills/verdict.h"
+#include "ui/hover_texts.h"
 #include "ui/layout.h"
 
 #include <QMainWindow>
@@ -13,7 +14,6 @@
 #include <vector>
 
 class AnswerBox;
-class HoverTexts;
 class QAction;
 class QLabel;
 class QMenu;
@@ -26,10 +26,10 @@ class QPushButton;
 // list, and overrides the few steps in which it differs.
 //
 // The chosen exercise is the exercise button that is disabled; no variable
-// duplicates it. `baseSentence` doubles as the answered mark: an item whose
-// entry is empty has been answered in this run.
-// The faces and looks the drill windows' layouts share. The labels that show
-// the texts of an item draw a text too long for them smaller rather than cut it.
+// duplicates it, and `chosenRow` is the one place that reads it. `baseSentence` doubles as the
+// answered mark: an item whose entry is empty has been answered in this run. The faces and looks
+// the drill windows' layouts share. The labels that show the texts of an item draw a text too long
+// for them smaller rather than cut it.
 struct DrillLooks {
     QFont command;         // Comenzar, Ayuda, Salir, Siguiente
     LabelLook heading;     // "Ejercicios:"
@@ -50,38 +50,27 @@ public:
 protected:
     explicit DrillWindow(QWidget* parent = nullptr);
 
-    struct ExerciseButton {
-        QPushButton* button;
-        DrillExercise exercise;
-    };
-
     // Called at the end of the window's constructor, once every control
     // exists: wires the controls to the cycle and runs the load step.
-    void loadWindow(QSize clientArea, std::vector<ExerciseButton> exerciseButtons);
+    void loadWindow(QSize clientArea);
 
     // Controls that every drill window has, placed where its layout says.
     DrillLooks looks() const;
     void addOptionsMenu();
     void makeTranscriptBox(QRect geometry);
     void makeAnswerBox(QRect geometry, const QColor& text, const QColor& back);
+    // One button per row of the window's exercise table, in the table's order.
+    void makeExerciseButtons(std::vector<ExerciseRow> rows);
+    QList<QWidget*> exerciseButtonsInTabOrder() const;
+    // A hover text that runs movi, for the labels that name the exercise.
+    HoverTexts::Text moviText();
 
-    // One exercise button per row of an exercise table (rows with a
-    // geometry in twips, a caption and the exercise).
-    template <class Rows>
-    std::vector<ExerciseButton> makeExerciseButtons(const Rows& rows)
-    {
-        std::vector<ExerciseButton> buttons;
-        for (const auto& row : rows)
-            buttons.push_back(
-                {makeExerciseButton(row.exercise.button, row.geometry, row.caption), row.exercise});
-        return buttons;
-    }
-    QPushButton* makeExerciseButton(const char* name, QRect twipsGeometry, QStringView caption);
-
-    std::optional<DrillExercise> selectedExercise() const;
+    // The row of the chosen exercise: the first whose button is disabled.
+    std::optional<std::size_t> chosenRow() const;
+    const DrillExercise* chosenExercise() const;
     bool hasItem() const;
 
-    void chooseExercise(QPushButton* button);
+    void chooseExercise(std::size_t row);
     virtual void resetExercise();
     void startRun();
     void pickFirstItem(int first, int last);
@@ -114,7 +103,7 @@ protected:
     // Empties the item display at the end of a run.
     virtual void clearItemDisplay();
     // Hooks around the shared steps; by default they do nothing.
-    virtual void beforeFirstDraw(const DrillExercise&) {}
+    virtual void beforeFirstDraw() {}
     virtual void onRunStarted() {}
     virtual void afterItemShown() {}
     virtual void afterRefusal() {}
@@ -147,5 +136,9 @@ protected:
 private:
     void pressDefaultButton();
 
+    struct ExerciseButton {
+        QPushButton* button;
+        ExerciseRow row;
+    };
     std::vector<ExerciseButton> exercises;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drills/drill_window.h"
+#include "drills/gap_item.h"
 
 #include <vector>
 

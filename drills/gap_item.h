@@ -14,15 +14,3 @@ struct GapItem {
     QStringView tail;
     QStringView personHint;
 };
-
-// One exercise of a drill window: its button, the code the button writes,
-// the items it runs and the description the status line shows for it. A
-// window whose buttons also rewrite the instruction line gives it here.
-struct DrillExercise {
-    const char* button;
-    QStringView code;
-    int first;
-    int last;
-    QStringView description;
-    QStringView instruction = {};
-};

@@ -51,7 +51,7 @@ zoa_prn1::zoa_prn1(QWidget* parent)
     makeTranscriptBox(twips(240, 960, 9135, 3135));
     makeAnswerBox(twips(3240, 4800, 2295, 405), QColor(255, 0, 0), QColor(255, 192, 255));
 
-    std::vector<ExerciseButton> exerciseButtons = makeExerciseButtons(unit5Exercises);
+    makeExerciseButtons({unit5Exercises.begin(), unit5Exercises.end()});
 
     Command1->setEnabled(false);
     Command2->hide();
@@ -59,25 +59,11 @@ zoa_prn1::zoa_prn1(QWidget* parent)
     makeSolutionButton(look.command);
     addOptionsMenu();
 
-    auto button = [w](const char* name) { return w->findChild<QPushButton*>(name); };
     // Labels take no focus; the buttons and boxes follow in the laid-out order.
-    const QList<QWidget*> tabOrder{Command1,
-                                   Text2,
-                                   Text5,
-                                   Command2,
-                                   Command12,
-                                   Command3,
-                                   Command4,
-                                   button("Command6"),
-                                   button("Command7"),
-                                   button("Command11"),
-                                   button("Command5"),
-                                   button("Command8"),
-                                   button("Command10"),
-                                   button("Command9")};
-    setTabOrderOf(tabOrder);
+    setTabOrderOf(QList<QWidget*>{Command1, Text2, Text5, Command2, Command12, Command3, Command4} +
+                  exerciseButtonsInTabOrder());
 
-    loadWindow(twipsSize(9540, 6495), std::move(exerciseButtons));
+    loadWindow(twipsSize(9540, 6495));
     addHoverTexts();
 }
 
@@ -85,13 +71,6 @@ void zoa_prn1::addHoverTexts()
 {
     hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio."));
     hover->add(Command12, QStringLiteral("La solución correcta"));
-    for (const Unit5Exercise& row : unit5Exercises)
-        hover->add(background->findChild<QPushButton*>(row.exercise.button),
-                   row.exercise.description.toString());
-    hover->add(Label1, [this]() -> std::optional<QString> {
-        movi();
-        return std::nullopt;
-    });
     hover->add(Label2, QStringLiteral("Información sobre el uso del ejercicio."));
     hover->add(Label8, QStringLiteral("La persona gramatical: 1 = (yo, me, mí), 11 = (nosotros/as, "
                                       "nos), 2 = (tú, te, ti), 22 = (vosotros/as, os), etc."));

@@ -19,16 +19,11 @@
 
 namespace {
 
-struct Unit10Exercise {
-    QRect geometry; // in twips
-    QStringView caption;
-    DrillExercise exercise;
-};
-
+// The exercise buttons of the Unit 10 window, in the order of `Unit10Row`.
 // clang-format off
-const std::array<Unit10Exercise, 2> unit10Exercises{{
-    {{6480, 0, 855, 495}, u"10/&5", {"Command5", u"10/5.", 0, 15, ExerciseDescription::unit10Exercise5}},
-    {{7320, 0, 855, 495}, u"10/&6", {"Command6", u"10/6.", 16, 28, ExerciseDescription::unit10Exercise6}},
+const std::array<ExerciseRow, 2> unit10Exercises{{
+    {{6480, 0, 855, 495}, u"10/&5", {"Command5", u"10/5.", 0, 15, ExerciseDescription::unit10Exercise5}, 0},
+    {{7320, 0, 855, 495}, u"10/&6", {"Command6", u"10/6.", 16, 28, ExerciseDescription::unit10Exercise6}, 1},
 }};
 // clang-format on
 
@@ -71,25 +66,23 @@ zoa_prn4::zoa_prn4(QWidget* parent)
                        look.status);
     // clang-format on
 
-    std::vector<ExerciseButton> exerciseButtons = makeExerciseButtons(unit10Exercises);
+    makeExerciseButtons({unit10Exercises.begin(), unit10Exercises.end()});
     Command1->setEnabled(false);
     Command4->hide();
     Command2->hide();
     makeSolutionButton(look.command);
     addOptionsMenu();
 
-    auto button = [w](const char* name) { return w->findChild<QPushButton*>(name); };
-    setTabOrderOf({Command1, Text2, Command2, Command12, Command3, Command4, button("Command5"),
-                   button("Command6"), Text5});
+    setTabOrderOf(QList<QWidget*>{Command1, Text2, Command2, Command12, Command3, Command4} +
+                  exerciseButtonsInTabOrder() + QList<QWidget*>{Text5});
 
-    loadWindow(twipsSize(9540, 6495), std::move(exerciseButtons));
+    loadWindow(twipsSize(9540, 6495));
     addHoverTexts();
 }
 
-bool zoa_prn4::isChosen(const char* exerciseButton) const
+bool zoa_prn4::isChosen(Unit10Row row) const
 {
-    const auto exercise = selectedExercise();
-    return exercise && qstrcmp(exercise->button, exerciseButton) == 0;
+    return chosenRow() == static_cast<std::size_t>(row);
 }
 
 void zoa_prn4::addHoverTexts()
@@ -97,26 +90,19 @@ void zoa_prn4::addHoverTexts()
     using Text = std::optional<QString>;
     hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio"));
     hover->add(Command12, QStringLiteral("La solución correcta"));
-    for (const Unit10Exercise& row : unit10Exercises)
-        hover->add(background->findChild<QPushButton*>(row.exercise.button),
-                   row.exercise.description.toString());
-    const HoverTexts::Text moviText = [this]() -> Text {
-        movi();
-        return std::nullopt;
-    };
-    hover->add(Label1, moviText);
-    hover->add(Label2, moviText);
+    hover->add(Label2, moviText());
     hover->add(Label8, [this]() -> Text {
-        if (isChosen("Command5"))
+        if (isChosen(Unit10Row::Exercise5))
             return QStringLiteral("(La persona del complemento)");
         return std::nullopt;
     });
     hover->add(Label9, [this]() -> Text {
-        return isChosen("Command5") ? QStringLiteral("La preposición") : QString();
+        return isChosen(Unit10Row::Exercise5) ? QStringLiteral("La preposición") : QString();
     });
     hover->add(Image1, QStringLiteral("La persona del complemento"));
     hover->add(Image2, [this]() -> Text {
-        return isChosen("Command6") ? QStringLiteral("El símbolo de la preposición") : QString();
+        return isChosen(Unit10Row::Exercise6) ? QStringLiteral("El símbolo de la preposición")
+                                              : QString();
     });
     hover->add(Text2, QStringLiteral("Éste es el espacio donde debe entrar sus soluciones (la "
                                      "preposición y el pronombre personal)."));
@@ -129,10 +115,10 @@ void zoa_prn4::resetExercise()
     Image2->clearPicture();
 }
 
-void zoa_prn4::beforeFirstDraw(const DrillExercise& exercise)
+void zoa_prn4::beforeFirstDraw()
 {
     // In 10/6 the base sentence is only the answered mark: nothing to show.
-    if (qstrcmp(exercise.button, "Command6") == 0)
+    if (isChosen(Unit10Row::Exercise6))
         Label9->hide();
 }
 

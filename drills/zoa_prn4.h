@@ -23,12 +23,13 @@ public:
 protected:
     QString helpText() const override;
     void resetExercise() override;
-    void beforeFirstDraw(const DrillExercise& exercise) override;
+    void beforeFirstDraw() override;
     void afterItemShown() override;
 
 private:
     void addHoverTexts();
-    bool isChosen(const char* exerciseButton) const;
+    enum class Unit10Row { Exercise5, Exercise6 };
+    bool isChosen(Unit10Row row) const;
 
     PictureBox* Image1 = nullptr;
     PictureBox* Image2 = nullptr;

@@ -3,9 +3,8 @@
 
 #pragma once
 
-#include "drills/gap_item.h"
+#include "drills/exercise_row.h"
 
-#include <QRect>
 #include <array>
 
 // What stands before the base sentence in an exercise's model.
@@ -15,11 +14,10 @@ enum class ModelLead {
     Nothing, // the base sentence alone
 };
 
+// An exercise button of the transformation window, and how the exercise
+// shows its model, its solutions and the hover texts of its cue and picture.
 struct TransformationExercise {
-    QRect geometry; // in twips
-    QStringView caption;
-    DrillExercise exercise;
-    QStringView buttonHover;
+    ExerciseRow row;
     bool bothAnswers; // Solución and Modelo show both accepted answers
     ModelLead modelLead;
     QStringView modelWords;
@@ -28,6 +26,5 @@ struct TransformationExercise {
     QStringView pictureHover;
 };
 
-// The exercise buttons of the transformation window, in the order in which
-// the chosen exercise is looked for.
+// The exercise buttons of the transformation window.
 extern const std::array<TransformationExercise, 7> transformationExercises;

@@ -61,7 +61,10 @@ zoa_prn2::zoa_prn2(QWidget* parent)
                        look.status);
     // clang-format on
 
-    std::vector<ExerciseButton> exerciseButtons = makeExerciseButtons(transformationExercises);
+    std::vector<ExerciseRow> rows;
+    for (const TransformationExercise& exercise : transformationExercises)
+        rows.push_back(exercise.row);
+    makeExerciseButtons(std::move(rows));
     Command1->setEnabled(false);
     Command4->hide();
     Command2->hide();
@@ -71,12 +74,11 @@ zoa_prn2::zoa_prn2(QWidget* parent)
     connect(Command13, &QPushButton::clicked, this, &zoa_prn2::showModel);
     addOptionsMenu();
 
-    auto button = [w](const char* name) { return w->findChild<QPushButton*>(name); };
-    setTabOrderOf({Command1, Text2, Command2, Command13, Command12, Command3, Command4,
-                   button("Command6"), button("Command5"), button("Command7"), button("Command8"),
-                   button("Command10"), button("Command9"), button("Command11"), Text5});
+    setTabOrderOf(
+        QList<QWidget*>{Command1, Text2, Command2, Command13, Command12, Command3, Command4} +
+        exerciseButtonsInTabOrder() + QList<QWidget*>{Text5});
 
-    loadWindow(twipsSize(9540, 6495), std::move(exerciseButtons));
+    loadWindow(twipsSize(9540, 6495));
     addHoverTexts();
 }
 
@@ -85,38 +87,25 @@ void zoa_prn2::addHoverTexts()
     hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio"));
     hover->add(Command12, QStringLiteral("La solución correcta."));
     hover->add(Command13, QStringLiteral("El modelo que se debe seguir al hacer el ejercicio."));
-    for (const TransformationExercise& row : transformationExercises)
-        hover->add(background->findChild<QPushButton*>(row.exercise.button),
-                   row.buttonHover.toString());
-    const HoverTexts::Text moviText = [this]() -> std::optional<QString> {
-        movi();
-        return std::nullopt;
-    };
-    hover->add(Label1, moviText);
-    hover->add(Label2, moviText);
+    hover->add(Label2, moviText());
     hover->add(Label8, [this]() -> std::optional<QString> {
-        if (const TransformationExercise* row = chosenExercise())
+        if (const TransformationExercise* row = chosenTransformation())
             return row->cueHover.toString();
         return std::nullopt;
     });
     hover->add(Label9, QStringLiteral("La oración base."));
     hover->add(Image1, [this]() -> std::optional<QString> {
-        const TransformationExercise* row = chosenExercise();
+        const TransformationExercise* row = chosenTransformation();
         return row ? row->pictureHover.toString() : QString();
     });
     hover->add(Text2, QStringLiteral("Éste es el espacio donde debe entrar sus soluciones (el "
                                      "pronombre personal y el verbo)."));
 }
 
-const TransformationExercise* zoa_prn2::chosenExercise() const
+const TransformationExercise* zoa_prn2::chosenTransformation() const
 {
-    const auto exercise = selectedExercise();
-    if (!exercise)
-        return nullptr;
-    for (const TransformationExercise& row : transformationExercises)
-        if (row.exercise.button == exercise->button)
-            return &row;
-    return nullptr;
+    const auto row = chosenRow();
+    return row ? &transformationExercises[*row] : nullptr;
 }
 
 void zoa_prn2::fillTables()
@@ -206,7 +195,7 @@ void zoa_prn2::appendTranscript()
 
 void zoa_prn2::showSolution()
 {
-    const TransformationExercise* row = chosenExercise();
+    const TransformationExercise* row = chosenTransformation();
     if (!row || !hasItem())
         return;
     const QString solution =
@@ -218,12 +207,12 @@ void zoa_prn2::showSolution()
 
 void zoa_prn2::showModel()
 {
-    const TransformationExercise* row = chosenExercise();
+    const TransformationExercise* row = chosenTransformation();
     if (!row)
         return;
     // The model always reads as the bank has it, even once its item is answered.
     const TransformationItem& model =
-        transformationBank[static_cast<std::size_t>(row->exercise.first)];
+        transformationBank[static_cast<std::size_t>(row->row.exercise.first)];
     QString text;
     if (row->modelLead == ModelLead::Cue)
         text = model.cue.toString();

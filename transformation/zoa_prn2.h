@@ -46,7 +46,7 @@ protected:
     QStringList cueText;
 
 private:
-    const TransformationExercise* chosenExercise() const;
+    const TransformationExercise* chosenTransformation() const;
     void addHoverTexts();
 
     QPushButton* Command12 = nullptr;

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QRect>
+#include <QStringView>
+
+// One exercise of a drill window: its button, the code the button writes,
+// the items it runs and the description the status line shows for it. A
+// window whose buttons also rewrite the instruction line gives it here.
+struct DrillExercise {
+    const char* button;
+    QStringView code;
+    int first;
+    int last;
+    QStringView description;
+    QStringView instruction = {};
+};
+
+// One row of a drill window's exercise table: where its button stands, what
+// the button says, the exercise it chooses, its place among the exercise
+// buttons in the tab order, and its hover text when that is not the
+// exercise's description.
+struct ExerciseRow {
+    QRect geometry; // in twips
+    QStringView caption;
+    DrillExercise exercise;
+    int tabPlace;
+    QStringView hover = {};
+};
