@@ -3,7 +3,9 @@
 
 #include "construction/pronoun_engine.h"
 
-#include <QStringList>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,477 +24,253 @@ struct QuestionWord {
     QColor colour;
 };
 
-// The words of one set, named as the sentence rules name them.
+// The set whose words are plural: the waiters. Its yo is "nosotros", its usted
+// "ustedes", and "hacer" agrees with them.
+constexpr int pluralSet = 7;
+
+// The words of one set, named as the sentence rules name them. HACE and HACES
+// are "hace" and "haces", or "hacen" and "hacéis" in the plural set.
 struct Words {
-    QString S, IO, DD, DI, V1, V2, V3, LO, LE, TE, ME, AMI, ATI, AUD, UD, YO, QW;
+    QString S, IO, DD, DI, V1, V2, V3, LO, LE, TE, ME, AMI, ATI, AUD, UD, YO, QW, HACE, HACES;
 };
 
-// What one rule writes: nothing (no rule), impossible, or up to three sentences.
-struct Rule {
-    enum Kind { NoRule, Impossible, Built } kind = NoRule;
-    QString model;
-    std::optional<QString> alt;
-    std::optional<QString> alt2;
+struct WordCode {
+    std::u16string_view code;
+    QString Words::*word;
 };
 
-Rule impossible()
+// clang-format off
+constexpr WordCode wordCodes[] = {
+    {u"S",   &Words::S},   {u"IO",  &Words::IO},  {u"DD",  &Words::DD},  {u"DI",   &Words::DI},
+    {u"V1",  &Words::V1},  {u"V2",  &Words::V2},  {u"V3",  &Words::V3},  {u"LO",   &Words::LO},
+    {u"LE",  &Words::LE},  {u"TE",  &Words::TE},  {u"ME",  &Words::ME},  {u"AMI",  &Words::AMI},
+    {u"ATI", &Words::ATI}, {u"AUD", &Words::AUD}, {u"UD",  &Words::UD},  {u"YO",   &Words::YO},
+    {u"QW",  &Words::QW},  {u"HACE", &Words::HACE}, {u"HACES", &Words::HACES},
+};
+// clang-format on
+
+// The activities a row serves: Ask is every activity but answering.
+enum On { Any, Ask, Answer };
+// The question word a row needs.
+enum Asked { AnyWord, Que, Quien, AQuien };
+// The indirect objects a row serves, as bits that add up.
+enum Io {
+    D1 = 1 << int(Person::First),
+    D2 = 1 << int(Person::Second),
+    D3 = 1 << int(Person::Third),
+    D4 = 1 << int(Person::Usted),
+    AnyIo = D1 | D2 | D3 | D4,
+};
+
+// One rule: the model answer and up to two other accepted sentences, each in
+// the notation read by readSentence(); or the combination is impossible.
+struct Row {
+    On on;
+    int pattern;
+    Asked word;
+    int io;
+    std::u16string_view model, alt = {}, alt2 = {};
+};
+
+// The model answer of a row whose persons make no sense together.
+constexpr std::u16string_view impossible = u"impossible";
+
+// Every sentence the engine writes: the first row that fits an item gives its
+// sentences, and a combination with no row writes nothing.
+// clang-format off
+constexpr Row rows[] = {
+    // Making sentences: the set's subject (1), yo (2), tú (3), usted (19).
+    {Any,     1, AnyWord, D1,           u"S ME+V3 DI+'.'"},
+    {Any,     1, AnyWord, D2,           u"S TE+V3 DI+'.'"},
+    {Any,     1, AnyWord, D3,           u"S LE+V3 DI IO+'.'",  u"S V3 DI IO+'.'"},
+    {Any,     1, AnyWord, D4,           u"S LE+V3 DI AUD+'.'", u"S LE+V3 DI+'.'"},
+    {Any,     2, AnyWord, D1,           impossible},
+    {Any,     2, AnyWord, D2,           u"TE+V1 DI+'.'"},
+    {Any,     2, AnyWord, D3,           u"LE+V1 DI IO+'.'",    u"V1 DI IO+'.'"},
+    {Any,     2, AnyWord, D4,           u"LE+V1 DI AUD+'.'",   u"LE+V1 DI+'.'"},
+    {Any,     3, AnyWord, D1,           u"ME+V2 DI+'.'"},
+    {Any,     3, AnyWord, D2 | D4,      impossible},
+    {Any,     3, AnyWord, D3,           u"LE+V2 DI IO+'.'",    u"V2 DI IO+'.'"},
+    {Any,    19, AnyWord, D1,           u"UD ME+V3 DI+'.'"},
+    {Any,    19, AnyWord, D2 | D4,      impossible},
+    {Any,    19, AnyWord, D3,           u"UD LE+V3 DI IO+'.'", u"UD V3 DI IO+'.'"},
+
+    // General questions, asking.
+    {Ask,     8, AnyWord, D1,           u"ME+V3 S DI+'?'",     u"ME+V3 S DD+'?'"},
+    {Ask,     8, AnyWord, D2,           u"TE+V3 S DI+'?'",     u"TE+V3 S DD+'?'"},
+    {Ask,     8, AnyWord, D3,           u"LE+V3 S DI IO+'?'",  u"V3 S DI IO+'?'",  u"LE+V3 S DD IO+'?'"},
+    {Ask,     8, AnyWord, D4,           u"LE+V3 S DI AUD+'?'", u"LE+V3 S DI+'?'",  u"LE+V3 S DD AUD+'?'"},
+    {Ask,     9, AnyWord, D1,           u"ME+V2 DI+'?'",       u"ME+V2 DD+'?'"},
+    {Ask,     9, AnyWord, D2 | D4,      impossible},
+    {Ask,     9, AnyWord, D3,           u"LE+V2 DI IO+'?'",    u"V2 DI IO+'?'",    u"LE+V2 DD IO+'?'"},
+    {Ask,    12, AnyWord, D1,           u"ME+V3 UD DD+'?'",    u"ME+V3 UD DI+'?'"},
+    {Ask,    12, AnyWord, D2 | D4,      impossible},
+    {Ask,    12, AnyWord, D3,           u"LE+V3 UD DD IO+'?'", u"V3 UD DI IO+'?'", u"LE+V3 UD DI IO+'?'"},
+
+    // General questions, answering: question 8 with answer 10, question 9 with answer 11.
+    {Answer,  8, AnyWord, D1,           u"TE+V3 S DD+'?'"},
+    {Answer,  8, AnyWord, D2 | D4,      u"ME+V3 S DD+'?'"},
+    {Answer,  8, AnyWord, D3,           u"LE+V3 S DD IO+'?'"},
+    {Answer, 10, AnyWord, D1,           u"'Sí, '+ME+LO V3+'.'",    u"'Sí, '+ME+V3 DI+'.'"},
+    {Answer, 10, AnyWord, D2,           u"'Sí, '+TE+LO V3+'.'",    u"'Sí, '+TE+V3 DI+'.'"},
+    {Answer, 10, AnyWord, D3,           u"'Sí, '+'se '+LO V3+'.'", u"'Sí, '+LE+V3 DI+'.'", u"'Sí, '+LE+V3 DI IO+'.'"},
+    {Answer, 10, AnyWord, D4,           u"'Sí, '+'se '+LO V3+'.'", u"'Sí, '+LE+V3 DI+'.'", u"'Sí, '+LE+V3 DI AUD+'.'"},
+    {Answer,  9, AnyWord, D1,           impossible},
+    {Answer,  9, AnyWord, D2,           u"ME+V2 DD+'?'"},
+    {Answer,  9, AnyWord, D3,           u"LE+V2 DD IO+'?'"},
+    {Answer,  9, AnyWord, D4,           u"ME+V3 UD DD+'?'"},
+    {Answer, 11, AnyWord, D2,           u"'Sí, '+TE+LO V1+'.'",    u"'Sí, '+TE+V1 DI+'.'"},
+    {Answer, 11, AnyWord, D3,           u"'Sí, '+'se '+LO V1+'.'", u"'Sí, '+LE+V1 DI+'.'", u"'Sí, '+LE+V1 DI IO+'.'"},
+    {Answer, 11, AnyWord, D4,           u"'Sí, '+'se '+LO V1+'.'", u"'Sí, '+LE+V1 DI+'.'", u"'Sí, '+LE+V1 DI AUD+'.'"},
+
+    // Partial questions with "hacer" (4, 5, 13) and their answers (6, 7).
+    {Any,     4, AnyWord, AnyIo,        u"'Qué' HACE S+'?'"},
+    {Ask,     5, AnyWord, AnyIo,        u"'Qué' HACES+'?'"},
+    {Answer,  5, AnyWord, D1,           impossible},
+    {Answer,  5, AnyWord, D2 | D3,      u"'Qué' HACES+'?'"},
+    {Answer,  5, AnyWord, D4,           u"'Qué' HACE UD+'?'"},
+    {Any,    13, AnyWord, AnyIo,        u"'Qué' HACE UD+'?'"},
+    {Any,     6, AnyWord, D1,           u"ME+V3 DI+'.'"},
+    {Any,     6, AnyWord, D2,           u"TE+V3 DI+'.'"},
+    {Any,     6, AnyWord, D3,           u"LE+V3 DI IO+'.'",  u"V3 DI IO+'.'"},
+    {Any,     6, AnyWord, D4,           u"LE+V3 DI AUD+'.'", u"LE+V3 DI+'.'"},
+    {Any,     7, AnyWord, D1,           impossible},
+    {Any,     7, AnyWord, D2,           u"TE+V1 DI+'.'"},
+    {Any,     7, AnyWord, D3,           u"LE+V1 DI IO+'.'",  u"V1 DI IO+'.'"},
+    {Any,     7, AnyWord, D4,           u"LE+V1 DI AUD+'.'", u"LE+V1 DI+'.'"},
+
+    // Partial questions with a question word, asking.
+    {Ask,    14, Que,     D1,           u"QW ME+V3 S+'?'"},
+    {Ask,    14, Que,     D2,           u"QW TE+V3 S+'?'"},
+    {Ask,    14, Que,     D3,           u"QW LE+V3 S IO+'?'",     u"QW V3 S IO+'?'"},
+    {Ask,    14, Que,     D4,           u"QW LE+V3 S AUD+'?'",    u"QW LE+V3 S+'?'"},
+    {Ask,    14, Quien,   D1,           u"QW ME+V3 DD+'?'",       u"QW ME+V3 DI+'?'"},
+    {Ask,    14, Quien,   D2,           u"QW TE+V3 DD+'?'",       u"QW TE+V3 DI+'?'"},
+    {Ask,    14, Quien,   D3,           u"QW LE+V3 DD IO+'?'",    u"QW V3 DI IO+'?'",       u"QW LE+V3 DI IO+'?'"},
+    {Ask,    14, Quien,   D4,           u"QW LE+V3 DD AUD+'?'",   u"QW LE+V3 DI AUD+'?'",   u"QW LE+V3 DI+'?'"},
+    {Ask,    14, AQuien,  D3,           u"QW 'le '+V3 S DD+'?'",  u"QW 'le '+V3 S DI+'?'",  u"QW V3 S DI+'?'"},
+    {Ask,    14, AQuien,  D1 | D2 | D4, impossible},
+    {Ask,    16, Que,     D1,           u"QW ME+V2+'?'"},
+    {Ask,    16, Que,     D3,           u"QW LE+V2 IO+'?'",       u"QW V2 IO+'?'"},
+    {Ask,    16, Que,     D2 | D4,      impossible},
+    {Ask,    16, AQuien,  D1 | D3,      u"QW 'le '+V2 DD+'?'",    u"QW 'le '+V2 DI+'?'",    u"QW V2 DI+'?'"},
+    {Ask,    16, AQuien,  D2 | D4,      impossible},
+    {Ask,    18, Que,     D1,           u"QW ME+V3 UD+'?'"},
+    {Ask,    18, Que,     D3,           u"QW LE+V3 UD IO+'?'",    u"QW V3 UD IO+'?'"},
+    {Ask,    18, Que,     D2 | D4,      impossible},
+    {Ask,    18, AQuien,  D3,           u"QW 'le '+V3 UD DD+'?'", u"QW 'le '+V3 UD DI+'?'", u"QW V3 UD DI+'?'"},
+    {Ask,    18, AQuien,  D1 | D2 | D4, impossible},
+
+    // Partial questions with a question word, answering: question 14 with
+    // answer 15, question 16 with answer 17.
+    {Answer, 14, Que,     D1,           u"QW TE+V3 S+'?'"},
+    {Answer, 14, Que,     D2 | D4,      u"QW ME+V3 S+'?'"},
+    {Answer, 14, Que,     D3,           u"QW LE+V3 S IO+'?'"},
+    {Answer, 14, Quien,   D1,           u"QW TE+V3 DD+'?'"},
+    {Answer, 14, Quien,   D2 | D4,      u"QW ME+V3 DD+'?'"},
+    {Answer, 14, Quien,   D3,           u"QW LE+V3 DD IO+'?'"},
+    {Answer, 14, AQuien,  AnyIo,        u"QW 'le '+V3 S DD+'?'"},
+    {Answer, 15, Que,     D1,           u"ME+V3 DI+'.'"},
+    {Answer, 15, Que,     D2,           u"TE+V3 DI+'.'"},
+    {Answer, 15, Que,     D3 | D4,      u"LE+V3 DI+'.'"},
+    {Answer, 15, Quien,   D1,           u"ME+LO V3 S+'.'"},
+    {Answer, 15, Quien,   D2,           u"TE+LO V3 S+'.'"},
+    {Answer, 15, Quien,   D3 | D4,      u"'Se '+LO V3 S+'.'"},
+    {Answer, 15, AQuien,  D1,           u"ME+LO V3 AMI+'.'"},
+    {Answer, 15, AQuien,  D2,           u"TE+LO V3 ATI+'.'"},
+    {Answer, 15, AQuien,  D3,           u"'Se '+LO V3 IO+'.'"},
+    {Answer, 15, AQuien,  D4,           u"'Se '+LO V3 AUD+'.'"},
+    {Answer, 16, Que,     D1,           impossible},
+    {Answer, 16, Que,     D2,           u"QW ME+V2+'?'"},
+    {Answer, 16, Que,     D3,           u"QW LE+V2 IO+'?'", u"QW V2 IO+'?'"},
+    {Answer, 16, Que,     D4,           u"QW ME+V3 UD+'?'"},
+    {Answer, 16, Quien,   D2 | D4,      u"QW ME+V3 DD+'?'"},
+    {Answer, 16, Quien,   D3,           u"QW LE+V3 DD IO+'?'"},
+    {Answer, 16, AQuien,  D2 | D3,      u"QW 'le '+V2 DD+'?'"},
+    {Answer, 16, AQuien,  D4,           u"QW 'le '+V3 UD DD+'?'"},
+    {Answer, 17, Que,     D2,           u"TE+V1 DI+'.'"},
+    {Answer, 17, Que,     D3 | D4,      u"LE+V1 DI+'.'"},
+    {Answer, 17, Quien,   D2,           u"TE+LO V1 YO+'.'"},
+    {Answer, 17, Quien,   D3 | D4,      u"'Se '+LO V1 YO+'.'"},
+    {Answer, 17, AQuien,  D2,           u"TE+LO V1 ATI+'.'"},
+    {Answer, 17, AQuien,  D3,           u"'Se '+LO V1 IO+'.'"},
+    {Answer, 17, AQuien,  D4,           u"'Se '+LO V1 AUD+'.'"},
+};
+// clang-format on
+
+// Reads one sentence of the rows: a blank is written as it is, '+' joins two
+// elements with nothing between them, a quoted text is written without its
+// quotes, and any other element is the code of a word. Hands every piece of
+// text and every word to the caller in order; false for an unknown code or an
+// open quote.
+template <typename Text, typename Word>
+constexpr bool readSentence(std::u16string_view rule, Text text, Word word)
 {
-    return {Rule::Impossible, {}, {}, {}};
-}
-
-Rule built(const QString& model, std::optional<QString> alt = std::nullopt,
-           std::optional<QString> alt2 = std::nullopt)
-{
-    return {Rule::Built, model, std::move(alt), std::move(alt2)};
-}
-
-// Elements separated by one blank.
-QString sp(std::initializer_list<QString> parts)
-{
-    return QStringList(parts).join(u' ');
-}
-
-const QString dot = QStringLiteral(".");
-const QString mark = QStringLiteral("?");
-const QString si = QStringLiteral("Sí, ");
-const QString se = QStringLiteral("se ");
-const QString Se = QStringLiteral("Se ");
-const QString le = QStringLiteral("le ");
-
-using P = Person;
-
-Rule makeSentences(int pattern, P io, const Words& w)
-{
-    switch (pattern) {
-    case 1:
-        switch (io) {
-        case P::First:
-            return built(sp({w.S, w.ME + w.V3, w.DI + dot}));
-        case P::Second:
-            return built(sp({w.S, w.TE + w.V3, w.DI + dot}));
-        case P::Third:
-            return built(sp({w.S, w.LE + w.V3, w.DI, w.IO + dot}),
-                         sp({w.S, w.V3, w.DI, w.IO + dot}));
-        case P::Usted:
-            return built(sp({w.S, w.LE + w.V3, w.DI, w.AUD + dot}),
-                         sp({w.S, w.LE + w.V3, w.DI + dot}));
+    while (!rule.empty()) {
+        std::size_t end = 1;
+        if (rule[0] == u' ') {
+            text(rule.substr(0, 1));
+        } else if (rule[0] == u'\'') {
+            end = rule.find(u'\'', 1);
+            if (end == rule.npos)
+                return false;
+            text(rule.substr(1, end - 1));
+            ++end;
+        } else if (rule[0] != u'+') {
+            end = std::min(rule.find_first_of(u" +'"), rule.size());
+            const auto* code =
+                std::find_if(std::begin(wordCodes), std::end(wordCodes),
+                             [&](const WordCode& c) { return c.code == rule.substr(0, end); });
+            if (code == std::end(wordCodes))
+                return false;
+            word(code->word);
         }
-        break;
-    case 2:
-        switch (io) {
-        case P::First:
-            return impossible();
-        case P::Second:
-            return built(sp({w.TE + w.V1, w.DI + dot}));
-        case P::Third:
-            return built(sp({w.LE + w.V1, w.DI, w.IO + dot}), sp({w.V1, w.DI, w.IO + dot}));
-        case P::Usted:
-            return built(sp({w.LE + w.V1, w.DI, w.AUD + dot}), sp({w.LE + w.V1, w.DI + dot}));
-        }
-        break;
-    case 3:
-        switch (io) {
-        case P::First:
-            return built(sp({w.ME + w.V2, w.DI + dot}));
-        case P::Second:
-        case P::Usted:
-            return impossible();
-        case P::Third:
-            return built(sp({w.LE + w.V2, w.DI, w.IO + dot}), sp({w.V2, w.DI, w.IO + dot}));
-        }
-        break;
-    case 19:
-        switch (io) {
-        case P::First:
-            return built(sp({w.UD, w.ME + w.V3, w.DI + dot}));
-        case P::Second:
-        case P::Usted:
-            return impossible();
-        case P::Third:
-            return built(sp({w.UD, w.LE + w.V3, w.DI, w.IO + dot}),
-                         sp({w.UD, w.V3, w.DI, w.IO + dot}));
-        }
-        break;
+        rule.remove_prefix(end);
     }
-    return {};
+    return true;
 }
 
-Rule askGeneral(int pattern, P io, const Words& w)
+constexpr bool everyRowReads()
 {
-    switch (pattern) {
-    case 8:
-        switch (io) {
-        case P::First:
-            return built(sp({w.ME + w.V3, w.S, w.DI + mark}), sp({w.ME + w.V3, w.S, w.DD + mark}));
-        case P::Second:
-            return built(sp({w.TE + w.V3, w.S, w.DI + mark}), sp({w.TE + w.V3, w.S, w.DD + mark}));
-        case P::Third:
-            return built(sp({w.LE + w.V3, w.S, w.DI, w.IO + mark}),
-                         sp({w.V3, w.S, w.DI, w.IO + mark}),
-                         sp({w.LE + w.V3, w.S, w.DD, w.IO + mark}));
-        case P::Usted:
-            return built(sp({w.LE + w.V3, w.S, w.DI, w.AUD + mark}),
-                         sp({w.LE + w.V3, w.S, w.DI + mark}),
-                         sp({w.LE + w.V3, w.S, w.DD, w.AUD + mark}));
-        }
-        break;
-    case 9:
-        switch (io) {
-        case P::First:
-            return built(sp({w.ME + w.V2, w.DI + mark}), sp({w.ME + w.V2, w.DD + mark}));
-        case P::Second:
-        case P::Usted:
-            return impossible();
-        case P::Third:
-            return built(sp({w.LE + w.V2, w.DI, w.IO + mark}), sp({w.V2, w.DI, w.IO + mark}),
-                         sp({w.LE + w.V2, w.DD, w.IO + mark}));
-        }
-        break;
-    case 12:
-        switch (io) {
-        case P::First:
-            return built(sp({w.ME + w.V3, w.UD, w.DD + mark}),
-                         sp({w.ME + w.V3, w.UD, w.DI + mark}));
-        case P::Second:
-        case P::Usted:
-            return impossible();
-        case P::Third:
-            return built(sp({w.LE + w.V3, w.UD, w.DD, w.IO + mark}),
-                         sp({w.V3, w.UD, w.DI, w.IO + mark}),
-                         sp({w.LE + w.V3, w.UD, w.DI, w.IO + mark}));
-        }
-        break;
-    }
-    return {};
+    const auto skip = [](auto) {};
+    for (const Row& row : rows)
+        for (std::u16string_view sentence : {row.model, row.alt, row.alt2})
+            if (sentence != impossible && !readSentence(sentence, skip, skip))
+                return false;
+    return true;
+}
+static_assert(everyRowReads(), "a row uses an unknown word code or leaves a quote open");
+
+// One sentence of a row with the words of the set; none for an empty one.
+std::optional<QString> sentence(std::u16string_view rule, const Words& w)
+{
+    if (rule.empty())
+        return std::nullopt;
+    QString text;
+    const auto writeText = [&](std::u16string_view piece) { text += QStringView(piece); };
+    const auto writeWord = [&](QString Words::*word) { text += w.*word; };
+    readSentence(rule, writeText, writeWord);
+    return text;
 }
 
-Rule answerGeneral(int pattern, P io, const Words& w)
+// The row for one item, or none.
+const Row* rowFor(const EngineInput& in, const QString& questionWord)
 {
-    switch (pattern) {
-    case 8: // question step
-        switch (io) {
-        case P::First:
-            return built(sp({w.TE + w.V3, w.S, w.DD + mark}));
-        case P::Second:
-        case P::Usted:
-            return built(sp({w.ME + w.V3, w.S, w.DD + mark}));
-        case P::Third:
-            return built(sp({w.LE + w.V3, w.S, w.DD, w.IO + mark}));
-        }
-        break;
-    case 10: // answer step
-        switch (io) {
-        case P::First:
-            return built(sp({si + w.ME + w.LO, w.V3 + dot}), sp({si + w.ME + w.V3, w.DI + dot}));
-        case P::Second:
-            return built(sp({si + w.TE + w.LO, w.V3 + dot}), sp({si + w.TE + w.V3, w.DI + dot}));
-        case P::Third:
-            return built(sp({si + se + w.LO, w.V3 + dot}), sp({si + w.LE + w.V3, w.DI + dot}),
-                         sp({si + w.LE + w.V3, w.DI, w.IO + dot}));
-        case P::Usted:
-            return built(sp({si + se + w.LO, w.V3 + dot}), sp({si + w.LE + w.V3, w.DI + dot}),
-                         sp({si + w.LE + w.V3, w.DI, w.AUD + dot}));
-        }
-        break;
-    case 9: // question step
-        switch (io) {
-        case P::First:
-            return impossible();
-        case P::Second:
-            return built(sp({w.ME + w.V2, w.DD + mark}));
-        case P::Third:
-            return built(sp({w.LE + w.V2, w.DD, w.IO + mark}));
-        case P::Usted:
-            return built(sp({w.ME + w.V3, w.UD, w.DD + mark}));
-        }
-        break;
-    case 11: // answer step
-        switch (io) {
-        case P::First:
-            return {};
-        case P::Second:
-            return built(sp({si + w.TE + w.LO, w.V1 + dot}), sp({si + w.TE + w.V1, w.DI + dot}));
-        case P::Third:
-            return built(sp({si + se + w.LO, w.V1 + dot}), sp({si + w.LE + w.V1, w.DI + dot}),
-                         sp({si + w.LE + w.V1, w.DI, w.IO + dot}));
-        case P::Usted:
-            return built(sp({si + se + w.LO, w.V1 + dot}), sp({si + w.LE + w.V1, w.DI + dot}),
-                         sp({si + w.LE + w.V1, w.DI, w.AUD + dot}));
-        }
-        break;
-    }
-    return {};
-}
-
-Rule partialOne(int pattern, P io, Activity activity, int set, const Words& w)
-{
-    const bool plural = set == 7;
-    const QString whatDoesUsted =
-        (plural ? QStringLiteral("Qué hacen ") : QStringLiteral("Qué hace ")) + w.UD + mark;
-    const QString whatDoYou = plural ? QStringLiteral("Qué hacéis?") : QStringLiteral("Qué haces?");
-    switch (pattern) {
-    case 4:
-        return built((plural ? QStringLiteral("Qué hacen ") : QStringLiteral("Qué hace ")) + w.S +
-                     mark);
-    case 5:
-        if (activity != Activity::Answer)
-            return built(whatDoYou);
-        switch (io) {
-        case P::First:
-            return impossible();
-        case P::Second:
-        case P::Third:
-            return built(whatDoYou);
-        case P::Usted:
-            return built(whatDoesUsted);
-        }
-        break;
-    case 13:
-        return built(whatDoesUsted);
-    case 6:
-        switch (io) {
-        case P::First:
-            return built(sp({w.ME + w.V3, w.DI + dot}));
-        case P::Second:
-            return built(sp({w.TE + w.V3, w.DI + dot}));
-        case P::Third:
-            return built(sp({w.LE + w.V3, w.DI, w.IO + dot}), sp({w.V3, w.DI, w.IO + dot}));
-        case P::Usted:
-            return built(sp({w.LE + w.V3, w.DI, w.AUD + dot}), sp({w.LE + w.V3, w.DI + dot}));
-        }
-        break;
-    case 7:
-        switch (io) {
-        case P::First:
-            return impossible();
-        case P::Second:
-            return built(sp({w.TE + w.V1, w.DI + dot}));
-        case P::Third:
-            return built(sp({w.LE + w.V1, w.DI, w.IO + dot}), sp({w.V1, w.DI, w.IO + dot}));
-        case P::Usted:
-            return built(sp({w.LE + w.V1, w.DI, w.AUD + dot}), sp({w.LE + w.V1, w.DI + dot}));
-        }
-        break;
-    }
-    return {};
-}
-
-Rule askPartialTwo(int pattern, P io, const Words& w)
-{
-    const QString& QW = w.QW;
-    switch (pattern) {
-    case 14:
-        if (QW == que) {
-            switch (io) {
-            case P::First:
-                return built(sp({QW, w.ME + w.V3, w.S + mark}));
-            case P::Second:
-                return built(sp({QW, w.TE + w.V3, w.S + mark}));
-            case P::Third:
-                return built(sp({QW, w.LE + w.V3, w.S, w.IO + mark}),
-                             sp({QW, w.V3, w.S, w.IO + mark}));
-            case P::Usted:
-                return built(sp({QW, w.LE + w.V3, w.S, w.AUD + mark}),
-                             sp({QW, w.LE + w.V3, w.S + mark}));
-            }
-        } else if (QW == quien) {
-            switch (io) {
-            case P::First:
-                return built(sp({QW, w.ME + w.V3, w.DD + mark}),
-                             sp({QW, w.ME + w.V3, w.DI + mark}));
-            case P::Second:
-                return built(sp({QW, w.TE + w.V3, w.DD + mark}),
-                             sp({QW, w.TE + w.V3, w.DI + mark}));
-            case P::Third:
-                return built(sp({QW, w.LE + w.V3, w.DD, w.IO + mark}),
-                             sp({QW, w.V3, w.DI, w.IO + mark}),
-                             sp({QW, w.LE + w.V3, w.DI, w.IO + mark}));
-            case P::Usted:
-                return built(sp({QW, w.LE + w.V3, w.DD, w.AUD + mark}),
-                             sp({QW, w.LE + w.V3, w.DI, w.AUD + mark}),
-                             sp({QW, w.LE + w.V3, w.DI + mark}));
-            }
-        } else if (QW == aQuien) {
-            if (io != P::Third)
-                return impossible();
-            return built(sp({QW, le + w.V3, w.S, w.DD + mark}),
-                         sp({QW, le + w.V3, w.S, w.DI + mark}), sp({QW, w.V3, w.S, w.DI + mark}));
-        }
-        break;
-    case 16:
-        if (QW == que) {
-            switch (io) {
-            case P::First:
-                return built(sp({QW, w.ME + w.V2 + mark}));
-            case P::Third:
-                return built(sp({QW, w.LE + w.V2, w.IO + mark}), sp({QW, w.V2, w.IO + mark}));
-            case P::Second:
-            case P::Usted:
-                return impossible();
-            }
-        } else if (QW == aQuien) {
-            if (io == P::Second || io == P::Usted)
-                return impossible();
-            return built(sp({QW, le + w.V2, w.DD + mark}), sp({QW, le + w.V2, w.DI + mark}),
-                         sp({QW, w.V2, w.DI + mark}));
-        }
-        break;
-    case 18:
-        if (QW == que) {
-            switch (io) {
-            case P::First:
-                return built(sp({QW, w.ME + w.V3, w.UD + mark}));
-            case P::Third:
-                return built(sp({QW, w.LE + w.V3, w.UD, w.IO + mark}),
-                             sp({QW, w.V3, w.UD, w.IO + mark}));
-            case P::Second:
-            case P::Usted:
-                return impossible();
-            }
-        } else if (QW == aQuien) {
-            if (io != P::Third)
-                return impossible();
-            return built(sp({QW, le + w.V3, w.UD, w.DD + mark}),
-                         sp({QW, le + w.V3, w.UD, w.DI + mark}), sp({QW, w.V3, w.UD, w.DI + mark}));
-        }
-        break;
-    }
-    return {};
-}
-
-Rule answerPartialTwo(int pattern, P io, const Words& w)
-{
-    const QString& QW = w.QW;
-    switch (pattern) {
-    case 14: // question step
-        if (QW == que) {
-            switch (io) {
-            case P::First:
-                return built(sp({QW, w.TE + w.V3, w.S + mark}));
-            case P::Second:
-            case P::Usted:
-                return built(sp({QW, w.ME + w.V3, w.S + mark}));
-            case P::Third:
-                return built(sp({QW, w.LE + w.V3, w.S, w.IO + mark}));
-            }
-        } else if (QW == quien) {
-            switch (io) {
-            case P::First:
-                return built(sp({QW, w.TE + w.V3, w.DD + mark}));
-            case P::Second:
-            case P::Usted:
-                return built(sp({QW, w.ME + w.V3, w.DD + mark}));
-            case P::Third:
-                return built(sp({QW, w.LE + w.V3, w.DD, w.IO + mark}));
-            }
-        } else if (QW == aQuien) {
-            return built(sp({QW, le + w.V3, w.S, w.DD + mark}));
-        }
-        break;
-    case 15: // answer step
-        if (QW == que) {
-            switch (io) {
-            case P::First:
-                return built(sp({w.ME + w.V3, w.DI + dot}));
-            case P::Second:
-                return built(sp({w.TE + w.V3, w.DI + dot}));
-            case P::Third:
-            case P::Usted:
-                return built(sp({w.LE + w.V3, w.DI + dot}));
-            }
-        } else if (QW == quien) {
-            switch (io) {
-            case P::First:
-                return built(sp({w.ME + w.LO, w.V3, w.S + dot}));
-            case P::Second:
-                return built(sp({w.TE + w.LO, w.V3, w.S + dot}));
-            case P::Third:
-            case P::Usted:
-                return built(sp({Se + w.LO, w.V3, w.S + dot}));
-            }
-        } else if (QW == aQuien) {
-            switch (io) {
-            case P::First:
-                return built(sp({w.ME + w.LO, w.V3, w.AMI + dot}));
-            case P::Second:
-                return built(sp({w.TE + w.LO, w.V3, w.ATI + dot}));
-            case P::Third:
-                return built(sp({Se + w.LO, w.V3, w.IO + dot}));
-            case P::Usted:
-                return built(sp({Se + w.LO, w.V3, w.AUD + dot}));
-            }
-        }
-        break;
-    case 16: // question step
-        if (QW == que) {
-            switch (io) {
-            case P::First:
-                return impossible();
-            case P::Second:
-                return built(sp({QW, w.ME + w.V2 + mark}));
-            case P::Third:
-                return built(sp({QW, w.LE + w.V2, w.IO + mark}), sp({QW, w.V2, w.IO + mark}));
-            case P::Usted:
-                return built(sp({QW, w.ME + w.V3, w.UD + mark}));
-            }
-        } else if (QW == quien) {
-            switch (io) {
-            case P::First:
-                return {};
-            case P::Second:
-            case P::Usted:
-                return built(sp({QW, w.ME + w.V3, w.DD + mark}));
-            case P::Third:
-                return built(sp({QW, w.LE + w.V3, w.DD, w.IO + mark}));
-            }
-        } else if (QW == aQuien) {
-            switch (io) {
-            case P::First:
-                return {};
-            case P::Second:
-            case P::Third:
-                return built(sp({QW, le + w.V2, w.DD + mark}));
-            case P::Usted:
-                return built(sp({QW, le + w.V3, w.UD, w.DD + mark}));
-            }
-        }
-        break;
-    case 17: // answer step
-        if (QW == que) {
-            switch (io) {
-            case P::First:
-                return {};
-            case P::Second:
-                return built(sp({w.TE + w.V1, w.DI + dot}));
-            case P::Third:
-            case P::Usted:
-                return built(sp({w.LE + w.V1, w.DI + dot}));
-            }
-        } else if (QW == quien) {
-            switch (io) {
-            case P::First:
-                return {};
-            case P::Second:
-                return built(sp({w.TE + w.LO, w.V1, w.YO + dot}));
-            case P::Third:
-            case P::Usted:
-                return built(sp({Se + w.LO, w.V1, w.YO + dot}));
-            }
-        } else if (QW == aQuien) {
-            switch (io) {
-            case P::First:
-                return {};
-            case P::Second:
-                return built(sp({w.TE + w.LO, w.V1, w.ATI + dot}));
-            case P::Third:
-                return built(sp({Se + w.LO, w.V1, w.IO + dot}));
-            case P::Usted:
-                return built(sp({Se + w.LO, w.V1, w.AUD + dot}));
-            }
-        }
-        break;
-    }
-    return {};
+    const Asked asked = questionWord == que      ? Que
+                        : questionWord == quien  ? Quien
+                        : questionWord == aQuien ? AQuien
+                                                 : AnyWord; // fits rows for any word only
+    const bool answering = in.activity == Activity::Answer;
+    // A person outside the four fits rows for any indirect object only.
+    const auto person = static_cast<unsigned>(in.indirectObject);
+    const int io = person < 4 ? 1 << person : 0;
+    const auto fits = [&](const Row& row) {
+        return row.pattern == in.pattern && (row.on == Any || (row.on == Answer) == answering) &&
+               (row.word == AnyWord || row.word == asked) &&
+               (row.io == AnyIo || (row.io & io) != 0);
+    };
+    const auto* row = std::find_if(std::begin(rows), std::end(rows), fits);
+    return row == std::end(rows) ? nullptr : row;
 }
 
 // The question words a partial question may use, and the colour of each.
@@ -532,9 +310,10 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
     if (in.firstCall && in.questionType == QuestionType::PartialII) {
         const std::vector<QuestionWord> choices = questionWordsFor(in);
         if (!choices.empty()) {
+            // A draw outside [0, 1), not a number included, still picks a word.
+            const double draw = in.random > 0.0 ? std::min(in.random, 1.0) : 0.0;
             const auto k =
-                std::min(static_cast<std::size_t>(choices.size() * std::clamp(in.random, 0.0, 1.0)),
-                         choices.size() - 1);
+                std::min(static_cast<std::size_t>(choices.size() * draw), choices.size() - 1);
             questionWord = choices[k].word;
             result.questionWord = questionWord;
             result.questionColour = choices[k].colour;
@@ -542,14 +321,15 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
     }
 
     // Step 2: the subject pronouns of the set.
-    result.ustedPronoun = r == 7 ? QStringLiteral("ustedes") : QStringLiteral("usted");
-    result.yoPronoun = r == 7 ? QStringLiteral("nosotros") : QStringLiteral("yo");
+    const bool plural = r == pluralSet;
+    result.ustedPronoun = plural ? QStringLiteral("ustedes") : QStringLiteral("usted");
+    result.yoPronoun = plural ? QStringLiteral("nosotros") : QStringLiteral("yo");
 
     // "Quién" asks about one of the waiters: a singular verb in the question,
     // the plural again in the answer.
     const bool answering = in.activity == Activity::Answer;
     if (questionWord == quien &&
-        ((in.pattern == 14 && (answering || r == 7)) || (in.pattern == 16 && answering)))
+        ((in.pattern == 14 && (answering || plural)) || (in.pattern == 16 && answering)))
         result.verbThirdOfSet7 = QStringLiteral("sirve");
     if (answering && (in.pattern == 15 || in.pattern == 17))
         result.verbThirdOfSet7 = QStringLiteral("sirven");
@@ -570,51 +350,21 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
             words.stressedUsted[r],
             result.ustedPronoun,
             result.yoPronoun,
-            questionWord};
-    if (r == 7 && result.verbThirdOfSet7)
+            questionWord,
+            plural ? QStringLiteral("hacen") : QStringLiteral("hace"),
+            plural ? QStringLiteral("hacéis") : QStringLiteral("haces")};
+    if (plural && result.verbThirdOfSet7)
         w.V3 = *result.verbThirdOfSet7;
 
     // Step 3: the sentences.
-    Rule rule;
-    switch (in.pattern) {
-    case 1:
-    case 2:
-    case 3:
-    case 19:
-        rule = makeSentences(in.pattern, in.indirectObject, w);
-        break;
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-        rule = answering ? answerGeneral(in.pattern, in.indirectObject, w)
-                         : askGeneral(in.pattern, in.indirectObject, w);
-        break;
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 13:
-        rule = partialOne(in.pattern, in.indirectObject, in.activity, r, w);
-        break;
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-        rule = answering ? answerPartialTwo(in.pattern, in.indirectObject, w)
-                         : askPartialTwo(in.pattern, in.indirectObject, w);
-        break;
-    default:
-        break;
-    }
-    if (rule.kind == Rule::Impossible) {
-        result.impossible = true;
-    } else if (rule.kind == Rule::Built) {
-        result.modelAnswer = rule.model;
-        result.altAnswer = rule.alt;
-        result.altAnswer2 = rule.alt2;
+    if (const Row* row = rowFor(in, questionWord)) {
+        if (row->model == impossible) {
+            result.impossible = true;
+        } else {
+            result.modelAnswer = sentence(row->model, w);
+            result.altAnswer = sentence(row->alt, w);
+            result.altAnswer2 = sentence(row->alt2, w);
+        }
     }
     return result;
 }

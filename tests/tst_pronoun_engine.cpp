@@ -6,6 +6,7 @@
 #include "construction/sentence_patterns.h"
 
 #include <QTest>
+#include <limits>
 
 namespace {
 
@@ -138,6 +139,14 @@ void PronounEngineTest::questionWordDraw_data()
         << int(A::Ask) << int(P::Usted) << int(P::First) << 0.99 << "Qué" << yellow;
     QTest::newRow("ask usted, D3")
         << int(A::Ask) << int(P::Usted) << int(P::Third) << 0.6 << "A quién" << dark;
+    // A draw outside [0, 1) still picks a word of the list.
+    QTest::newRow("draw of 1") << int(A::Answer) << int(P::Third) << int(P::Third) << 1.0
+                               << "A quién" << light;
+    QTest::newRow("negative draw")
+        << int(A::Answer) << int(P::Third) << int(P::Third) << -0.5 << "Qué" << yellow;
+    QTest::newRow("draw not a number")
+        << int(A::Answer) << int(P::Third) << int(P::Third)
+        << std::numeric_limits<double>::quiet_NaN() << "Qué" << yellow;
 }
 
 void PronounEngineTest::questionWordDraw()
