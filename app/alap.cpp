@@ -44,13 +44,10 @@ QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row)
 } // namespace
 
 alap::alap(QWidget* parent)
-    : QMainWindow(parent)
-    , background(new QWidget(this))
+    : ProgramWindow(parent)
 {
     setObjectName(QStringLiteral("alap"));
     setWindowTitle(QStringLiteral("ZOArcicios gramaticales --  U. 5-11: pronombres"));
-    paintBackground(background, Palette::lightGrey);
-    setCentralWidget(background);
 
     Panel3D1 = makeLabel(background, QStringLiteral("Panel3D1"), twips(120, 0, 5655, 870),
                          QStringLiteral("Seleccione el ejercicio  pulsando sobre el icono"),
@@ -58,9 +55,10 @@ alap::alap(QWidget* parent)
     Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3D1->setLineWidth(2);
 
+    std::vector<QToolButton*> icons;
     for (const CatalogueRow& row : exerciseCatalogue) {
-        QToolButton* icon = makeIcon(background, row);
-        connect(icon, &QToolButton::clicked, this, [this, &row] { launchExercise(row); });
+        icons.push_back(makeIcon(background, row));
+        connect(icons.back(), &QToolButton::clicked, this, [this, &row] { launchExercise(row); });
     }
 
     Command1 =
@@ -81,17 +79,15 @@ alap::alap(QWidget* parent)
     connect(acerca, &QAction::triggered, this, &alap::showAbout);
     connect(como, &QAction::triggered, this, &alap::showAccentHelp);
 
-    addHoverTexts();
+    addHoverTexts(icons);
 
-    background->setFixedSize(twipsSize(5880, 6915));
+    fixClientArea(twipsSize(5880, 6915));
     // The status line reaches past the right and bottom edges of the window
     // as laid out: its texts wrap inside the part a learner sees.
     const QRect seen = Label3->geometry() & background->rect();
     const int air = 4;
     Label3->setContentsMargins(air, air / 2, Label3->width() - seen.width() + air,
                                Label3->height() - seen.height() + air / 2);
-    adjustSize();
-    setFixedSize(size());
 
     // The menu's load step: the background goes up behind it, the menu
     // itself in the middle of the screen and in front of everything.
@@ -100,12 +96,11 @@ alap::alap(QWidget* parent)
     desktop().setTopmost(this, true);
 }
 
-void alap::addHoverTexts()
+void alap::addHoverTexts(const std::vector<QToolButton*>& icons)
 {
     hover = new HoverTexts(Label3, background, [] { return credit; });
-    for (const CatalogueRow& row : exerciseCatalogue)
-        hover->add(background->findChild<QWidget*>(QLatin1String(row.icon)),
-                   row.description.toString());
+    for (std::size_t index = 0; index < icons.size(); ++index)
+        hover->add(icons[index], exerciseCatalogue[index].description.toString());
     hover->add(Command1, QStringLiteral("Para salir del programa pulse aquí."));
 }
 

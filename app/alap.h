@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include <QMainWindow>
+#include "ui/program_window.h"
+
+#include <vector>
 
 struct CatalogueRow;
 class HoverTexts;
@@ -11,10 +13,11 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QToolButton;
 
 // The main menu: one icon per exercise. A click opens the exercise's drill
 // window with the exercise already chosen and closes the menu.
-class alap : public QMainWindow {
+class alap : public ProgramWindow {
     Q_OBJECT
 public:
     explicit alap(QWidget* parent = nullptr);
@@ -29,11 +32,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void addHoverTexts();
+    void addHoverTexts(const std::vector<QToolButton*>& icons);
 
     bool leavingForExercise = false;
 
-    QWidget* background;
     QLabel* Panel3D1;
     QPushButton* Command1;
     QLabel* Label3;

@@ -106,7 +106,7 @@ void fillRowWords()
 void fillRowPictures()
 {
     for (int set = 0; set < sentenceSetCount; ++set)
-        tables.rowPictures[set] = set + 2;
+        tables.rowPictures[set] = set + firstSetPicture;
 }
 
 void fillAll()

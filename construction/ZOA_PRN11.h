@@ -14,6 +14,13 @@
 
 constexpr int sentenceSetCount = 8;
 
+// The set whose words are plural: the waiters. Its yo is "nosotros", its usted
+// "ustedes", and a "Quién" question asks about one of them.
+constexpr int pluralSet = 7;
+
+// Set i shows the numbered picture i + firstSetPicture.
+constexpr int firstSetPicture = 2;
+
 using SetTexts = std::array<QString, sentenceSetCount>;
 
 struct SentenceSets {
@@ -33,7 +40,7 @@ struct SentenceSets {
     SetTexts stressedSecond;    // stressed indirect object, second person
     SetTexts stressedUsted;     // stressed indirect object, usted/ustedes
     SetTexts rowWords;          // the words of the set as shown to the learner
-    // The picture of each set (2 to 9); 0 once the set has been asked in a run.
+    // The picture of each set; 0 once the set has been asked in a run.
     std::array<int, sentenceSetCount> rowPictures{};
 
     bool isAsked(int set) const { return rowPictures[set] == 0; }

@@ -24,10 +24,6 @@ struct QuestionWord {
     QColor colour;
 };
 
-// The set whose words are plural: the waiters. Its yo is "nosotros", its usted
-// "ustedes", and "hacer" agrees with them.
-constexpr int pluralSet = 7;
-
 // The words of one set, named as the sentence rules name them. HACE and HACES
 // are "hace" and "haces", or "hacen" and "hacéis" in the plural set.
 struct Words {

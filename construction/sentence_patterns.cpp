@@ -55,3 +55,11 @@ std::optional<ItemPatterns> patternsFor(Activity activity, QuestionType type, Pe
             return ItemPatterns{row.question, row.pattern};
     return std::nullopt;
 }
+
+bool isQuestionPattern(int pattern)
+{
+    for (const PatternRow& row : patternTable)
+        if ((row.activity == Activity::Ask && row.pattern == pattern) || row.question == pattern)
+            return true;
+    return false;
+}

@@ -17,3 +17,7 @@ struct ItemPatterns {
 // No pattern for a combination the options cannot select (asking with a
 // first-person subject, answering with a second-person or usted subject).
 std::optional<ItemPatterns> patternsFor(Activity activity, QuestionType type, Person subject);
+
+// The patterns whose sentences are questions: those asked, and the questions
+// that answering starts with. Their first letter is not corrected.
+bool isQuestionPattern(int pattern);

@@ -4,18 +4,15 @@
 #pragma once
 
 #include "construction/pronoun_engine.h"
-
-#include <QMainWindow>
+#include "ui/program_window.h"
 
 class AnswerBox;
 class HoverTexts;
 class PictureBox;
-class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -23,16 +20,13 @@ class QRadioButton;
 // sentence, ask, answer), a question type and the persons of subject and
 // indirect object; each item is the picture of one of the eight sentence
 // sets, and the grammar engine builds the sentences it accepts.
-class zoa_prn3 : public QMainWindow {
+class zoa_prn3 : public ProgramWindow {
     Q_OBJECT
 public:
     explicit zoa_prn3(QWidget* parent = nullptr);
 
     // Says that the chosen persons make no sense together and goes idle.
     void logica();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void layOutControls();
@@ -53,8 +47,6 @@ private:
     void showModel();
     void showWords();
     void showHelp();
-    void toggleOnTop();
-    void pressDefaultButton();
 
     // One call of the grammar engine, its result applied to the window.
     void runEngine(int pattern, bool firstCall);
@@ -81,7 +73,6 @@ private:
     QString yoPronoun;
     int impossibleFlag = 0;
 
-    QWidget* background = nullptr;
     QGroupBox* Frame3D1 = nullptr;
     QRadioButton* Option3D1 = nullptr;
     QRadioButton* Option3D2 = nullptr;
@@ -130,7 +121,5 @@ private:
     QPushButton* Command9 = nullptr;
     QPushButton* Command3 = nullptr;
     QLabel* Label8 = nullptr;
-    QMenu* mnuOpciones = nullptr;
-    QAction* mnuOntop = nullptr;
     HoverTexts* hover = nullptr;
 };

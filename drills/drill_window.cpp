@@ -5,30 +5,20 @@
 
 #include "drills/answer_rules.h"
 #include "drills/item_draw.h"
-#include "ui/always_on_top.h"
 #include "ui/answer_box.h"
 #include "ui/desktop.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
 #include "ui/window_placement.h"
-#include "ui/window_registry.h"
 
-#include <QAction>
-#include <QCloseEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
 DrillWindow::DrillWindow(QWidget* parent)
-    : QMainWindow(parent)
-    , background(new QWidget(this))
+    : ProgramWindow(parent)
 {
-    background->setObjectName(QStringLiteral("background"));
-    paintBackground(background, Palette::lightGrey);
-    setCentralWidget(background);
 }
 
 void DrillWindow::loadWindow(QSize clientArea)
@@ -37,12 +27,12 @@ void DrillWindow::loadWindow(QSize clientArea)
     connect(Command2, &QPushButton::clicked, this, &DrillWindow::checkAnswer);
     connect(Command3, &QPushButton::clicked, this, &DrillWindow::leaveWindow);
     connect(Command4, &QPushButton::clicked, this, &DrillWindow::showHelp);
-    connect(Text2, &QLineEdit::returnPressed, this, &DrillWindow::pressDefaultButton);
+    pressOnEnter(Text2, Command2);
     Command2->setDefault(true);
-    bindOnTopItem(this, mnuOntop);
     hover = new HoverTexts(Label3, background, [] { return QString(); });
     // The buttons every drill window shares explain themselves the same way.
     hover->add(Command1, QStringLiteral("Para comenzar/recomenzar el ejercicio, pulse aquí."));
+    // "siguente" is the text's own spelling, kept letter for letter.
     hover->add(
         Command2,
         QStringLiteral("Para comprobar su solución y pasar a la oración siguente pulse aquí."));
@@ -55,10 +45,7 @@ void DrillWindow::loadWindow(QSize clientArea)
                    (row.hover.isEmpty() ? row.exercise.description : row.hover).toString());
     }
 
-    // A fixed client area: the controls stand where the layout puts them.
-    background->setFixedSize(clientArea);
-    adjustSize();
-    setFixedSize(size());
+    fixClientArea(clientArea);
 
     centreOnScreen(this);
     toggleOnTop();
@@ -87,10 +74,7 @@ DrillLooks DrillWindow::looks() const
 
 void DrillWindow::addOptionsMenu()
 {
-    mnuOptions = menuBar()->addMenu(QStringLiteral("&Opciones"));
-    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuOntop = mnuOptions->addAction(QStringLiteral("On&Top"));
-    mnuOntop->setObjectName(QStringLiteral("mnuOntop"));
+    addOnTopMenu(QStringLiteral("mnuOptions"), QStringLiteral("On&Top"));
 }
 
 void DrillWindow::makeTranscriptBox(QRect geometry)
@@ -299,26 +283,6 @@ void DrillWindow::showHelp()
 void DrillWindow::leaveWindow()
 {
     close();
-}
-
-void DrillWindow::closeEvent(QCloseEvent* event)
-{
-    // Leaving a drill window, by Salir or by its frame, goes back to the menu.
-    WindowRegistry::show(QStringLiteral("alap"));
-    event->accept();
-}
-
-void DrillWindow::toggleOnTop()
-{
-    mnuOntop->trigger();
-}
-
-void DrillWindow::pressDefaultButton()
-{
-    // Enter judges the answer only while Siguiente is the default button:
-    // after the end of a run it is not.
-    if (Command2->isDefault() && Command2->isVisible() && Command2->isEnabled())
-        Command2->click();
 }
 
 void DrillWindow::checkAnswer()

@@ -7,16 +7,14 @@
 #include "drills/verdict.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
+#include "ui/program_window.h"
 
-#include <QMainWindow>
 #include <QStringList>
 #include <optional>
 #include <vector>
 
 class AnswerBox;
-class QAction;
 class QLabel;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -41,7 +39,7 @@ struct DrillLooks {
     LabelLook status;      // the status line
 };
 
-class DrillWindow : public QMainWindow {
+class DrillWindow : public ProgramWindow {
     Q_OBJECT
 public:
     // Writes the description of the chosen exercise into the status line.
@@ -79,7 +77,6 @@ protected:
     void endRun();
     void showHelp();
     void leaveWindow();
-    void toggleOnTop();
 
     // Siguiente, or Enter in the answer box: the answer is tidied (composed,
     // runs of blanks collapsed), judged by the window, and the verdict applied
@@ -108,9 +105,6 @@ protected:
     virtual void afterItemShown() {}
     virtual void afterRefusal() {}
 
-    void closeEvent(QCloseEvent* event) override;
-
-    QWidget* background;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
@@ -125,8 +119,6 @@ protected:
     QLabel* Label9 = nullptr;
     AnswerBox* Text2 = nullptr;
     QPlainTextEdit* Text5 = nullptr;
-    QMenu* mnuOptions = nullptr;
-    QAction* mnuOntop = nullptr;
     HoverTexts* hover = nullptr;
 
     QStringList baseSentence;
@@ -134,8 +126,6 @@ protected:
     int shownCount = 0;
 
 private:
-    void pressDefaultButton();
-
     struct ExerciseButton {
         QPushButton* button;
         ExerciseRow row;

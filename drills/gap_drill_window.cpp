@@ -62,6 +62,8 @@ void GapDrillWindow::showItem()
 
 QString GapDrillWindow::runTitle() const
 {
+    // Not a slip: the Unit 10 window's boxes carry these Unit 5 titles too.
+    // The two gap windows share their boxes, and learners know them by them.
     return QStringLiteral("Pronombres   ---   Unidad 5");
 }
 
