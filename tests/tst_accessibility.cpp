@@ -4,6 +4,7 @@
 #include "app/alap.h"
 #include "app/sobre.h"
 #include "app/startup.h"
+#include "menu_driver.h"
 #include "ui/picture_box.h"
 #include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
@@ -55,10 +56,12 @@ void walk(QAccessibleInterface* node, const QString& path, QStringList& nameless
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, WindowFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void everyReachableControlHasAName_data();
     void everyReachableControlHasAName();
 };
@@ -66,6 +69,16 @@ private slots:
 void AccessibilityTest::initTestCase()
 {
     registerWindows();
+}
+
+void AccessibilityTest::init()
+{
+    setUp();
+}
+
+void AccessibilityTest::cleanup()
+{
+    tearDown();
 }
 
 void AccessibilityTest::everyReachableControlHasAName_data()
@@ -90,9 +103,8 @@ void AccessibilityTest::everyReachableControlHasAName()
 {
     QFETCH(QString, window);
     QFETCH(QString, icon);
-    RecordingDesktop desktop;
-    startupDone = true;
-    auto* menu = WindowRegistry::showAs<alap>(QStringLiteral("alap"));
+    alap* menu = menuOnScreen();
+    QVERIFY(menu);
     QWidget* shown = menu;
     if (window == u"sobre") {
         menu->showAbout();
@@ -110,7 +122,6 @@ void AccessibilityTest::everyReachableControlHasAName()
     walk(QAccessible::queryAccessibleInterface(shown), window, nameless, reached);
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u'\n')));
     QVERIFY(reached >= 3);
-    discardWindows();
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -4,8 +4,6 @@
 #include "construction/ZOA_PRN11.h"
 #include "construction/zoa_prn3.h"
 #include "ui/picture_box.h"
-#include "ui/recording_desktop.h"
-#include "ui/window_registry.h"
 #include "window_driver.h"
 
 #include <QAction>
@@ -27,7 +25,7 @@ const QString wrongText =
 
 } // namespace
 
-class ConstructionWindowTest : public QObject {
+class ConstructionWindowTest : public QObject, OneWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -48,28 +46,20 @@ private slots:
 
 private:
     QRadioButton* option(const char* name) const { return control<QRadioButton>(window, name); }
-    QPushButton* button(const char* name) const { return control<QPushButton>(window, name); }
-    QLabel* label(const char* name) const { return control<QLabel>(window, name); }
-    QLineEdit* answerBox() const { return control<QLineEdit>(window, "Text2"); }
     int setOnScreen() const
     {
         return control<PictureBox>(window, "Image1")->property("resource").toInt() - 2;
     }
     void choose(std::initializer_list<const char*> options);
-    void answer(const QString& text);
     // The accepted sentence, as Solución shows it.
     QString solution();
-
-    RecordingDesktop* desktop = nullptr;
-    QPointer<QWidget> window;
 };
 
 void ConstructionWindowTest::init()
 {
-    desktop = new RecordingDesktop;
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn3"), [] { return new zoa_prn3; });
-    window = WindowRegistry::show(QStringLiteral("zoa_prn3"));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    setUp();
+    registerAlone<zoa_prn3>("zoa_prn3");
+    QVERIFY(openUnderTest("zoa_prn3"));
     // As the main menu opens it: the exercise chosen.
     button("Command3")->setEnabled(false);
     button("Command1")->setEnabled(true);
@@ -77,20 +67,13 @@ void ConstructionWindowTest::init()
 
 void ConstructionWindowTest::cleanup()
 {
-    delete window;
-    delete desktop;
+    tearDown();
 }
 
 void ConstructionWindowTest::choose(std::initializer_list<const char*> options)
 {
     for (const char* name : options)
-        QTest::mouseClick(option(name), Qt::LeftButton, {}, QPoint(8, 10));
-}
-
-void ConstructionWindowTest::answer(const QString& text)
-{
-    answerBox()->setText(text);
-    QTest::keyClick(answerBox(), Qt::Key_Return);
+        chooseOption(window, name);
 }
 
 QString ConstructionWindowTest::solution()

@@ -10,9 +10,9 @@
 #include "app/sobre.h"
 #include "app/startup.h"
 #include "drills/unit5_bank.h"
+#include "menu_driver.h"
 #include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
-#include "window_driver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,33 +22,32 @@
 #include <QTest>
 #include <QToolButton>
 
-class FocusAndEnterTest : public QObject {
+class FocusAndEnterTest : public QObject, WindowFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void keysGoBackToTheAnswerBoxAfterARefusal_data();
     void keysGoBackToTheAnswerBoxAfterARefusal();
     void enterPressesTheFocusedButtonOnly();
     void enterAfterTheEndOfARunStartsTheNext();
     void enterAfterTheEndOfAConstructionRunStartsTheNext();
-
-private:
-    RecordingDesktop* desktop = nullptr;
 };
 
 void FocusAndEnterTest::initTestCase()
 {
-    desktop = new RecordingDesktop;
     registerWindows();
+}
+
+void FocusAndEnterTest::init()
+{
+    setUp();
 }
 
 void FocusAndEnterTest::cleanup()
 {
-    discardWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    desktop->events.clear();
-    desktop->messages.clear();
+    tearDown();
 }
 
 void FocusAndEnterTest::keysGoBackToTheAnswerBoxAfterARefusal_data()

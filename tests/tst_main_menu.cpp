@@ -5,6 +5,7 @@
 #include "app/exercise_catalogue.h"
 #include "app/sobre.h"
 #include "app/startup.h"
+#include "menu_driver.h"
 #include "ui/layout.h"
 #include "ui/picture_box.h"
 #include "ui/recording_desktop.h"
@@ -16,59 +17,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
-namespace {
-
-QWidget* open(const char* name)
-{
-    return WindowRegistry::find(QString::fromLatin1(name));
-}
-
-QStringList openWindows()
-{
-    QStringList names;
-    for (const char* name :
-         {"sobre", "alap", "hatter", "zoa_prn1", "zoa_prn2", "zoa_prn3", "zoa_prn4"})
-        if (open(name))
-            names << QString::fromLatin1(name);
-    return names;
-}
-
-template <class T>
-T* child(QWidget* window, const char* name)
-{
-    return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-}
-
-// Runs the event loop until the program asks to end, or gives up after a while.
-bool programEndsWithin(std::function<void()> action)
-{
-    bool ended = true;
-    QTimer::singleShot(0, action);
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        ended = false;
-        QCoreApplication::exit(1);
-    });
-    guard.start(5000);
-    QCoreApplication::exec();
-    return ended;
-}
-
-// The close box of the window's frame.
-void closeThroughFrame(QWidget* window)
-{
-    window->windowHandle()->close();
-}
-
-} // namespace
-
-class MainMenuTest : public QObject {
+class MainMenuTest : public QObject, WindowFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void startUpShowsTheSplashThenTheMenu();
     void aBoxOnTheSplashHoldsItsTimers();
@@ -81,65 +35,52 @@ private slots:
     void hoverTexts();
     void cerrarEndsEverything();
     void closingThroughTheFrame();
-
-private:
-    alap* menuOnScreen();
-
-    RecordingDesktop* desktop = nullptr;
 };
 
 void MainMenuTest::initTestCase()
 {
-    desktop = new RecordingDesktop;
     registerWindows();
+}
+
+void MainMenuTest::init()
+{
+    setUp();
 }
 
 void MainMenuTest::cleanup()
 {
-    discardWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    desktop->events.clear();
-    desktop->messages.clear();
-}
-
-alap* MainMenuTest::menuOnScreen()
-{
-    startupDone = true;
-    auto* menu = WindowRegistry::showAs<alap>(QStringLiteral("alap"));
-    if (!QTest::qWaitForWindowExposed(menu))
-        return nullptr;
-    return menu;
+    tearDown();
 }
 
 void MainMenuTest::startUpShowsTheSplashThenTheMenu()
 {
     startupDone = false;
     startProgram();
-    QWidget* splash = open("sobre");
+    QWidget* splash = openWindow("sobre");
     QVERIFY(splash);
     QCOMPARE(openWindows(), QStringList{"sobre"});
-    QVERIFY(child<QPushButton>(splash, "Command1")->isHidden());
+    QVERIFY(findControl<QPushButton>(splash, "Command1")->isHidden());
     for (const QWidget* part : splash->findChildren<QWidget*>())
         QCOMPARE(part->cursor().shape(), Qt::WaitCursor);
     QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
     QVERIFY(desktop->isTopmost(splash));
     QCOMPARE(splash->windowTitle(), QStringLiteral("A c e r c a   d e   Z  O  A"));
-    QCOMPARE(child<QLabel>(splash, "Panel3D1")->text(), QString(74, u' ') + "Z O A");
+    QCOMPARE(findControl<QLabel>(splash, "Panel3D1")->text(), QString(74, u' ') + "Z O A");
 
     // The splash cannot be closed by the learner; it goes by itself.
     closeThroughFrame(splash);
     QVERIFY(splash->isVisible());
-    QTRY_VERIFY(open("alap"));
+    QTRY_VERIFY(openWindow("alap"));
     QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
     QVERIFY(startupDone);
-    QWidget* menu = open("alap");
+    QWidget* menu = openWindow("alap");
     QVERIFY(desktop->isTopmost(menu));
-    QVERIFY(!desktop->isTopmost(open("hatter")));
-    QCOMPARE(open("hatter")->windowTitle(), QStringLiteral("Z O A"));
-    QCOMPARE(open("hatter")->grab().toImage().pixelColor(5, 5), QColor(255, 255, 224));
+    QVERIFY(!desktop->isTopmost(openWindow("hatter")));
+    QCOMPARE(openWindow("hatter")->windowTitle(), QStringLiteral("Z O A"));
+    QCOMPARE(openWindow("hatter")->grab().toImage().pixelColor(5, 5), QColor(255, 255, 224));
     QCOMPARE(menu->windowTitle(),
              QStringLiteral("ZOArcicios gramaticales --  U. 5-11: pronombres"));
-    QCOMPARE(child<QLabel>(menu, "Label3")->text(), QString());
+    QCOMPARE(findControl<QLabel>(menu, "Label3")->text(), QString());
 }
 
 // "Mi ez?" opened on the splash before its first tick and read for a while:
@@ -148,9 +89,9 @@ void MainMenuTest::aBoxOnTheSplashHoldsItsTimers()
 {
     startupDone = false;
     startProgram();
-    QPointer<QWidget> splash = open("sobre");
+    QPointer<QWidget> splash = openWindow("sobre");
     QVERIFY(splash);
-    auto* logo = child<PictureBox>(splash, "Image1");
+    auto* logo = findControl<PictureBox>(splash, "Image1");
     const Picture firstFrame = logo->picture();
 
     RecordingDesktop reader;
@@ -158,18 +99,18 @@ void MainMenuTest::aBoxOnTheSplashHoldsItsTimers()
     bool menuUnderTheBox = true;
     bool logoMovedUnderTheBox = true;
     QTimer::singleShot(420, [&] {
-        menuUnderTheBox = open("alap") != nullptr;
+        menuUnderTheBox = openWindow("alap") != nullptr;
         logoMovedUnderTheBox = !(logo->picture() == firstFrame);
     });
-    QTest::mouseClick(child<PictureBox>(splash, "Image2"), Qt::LeftButton);
+    QTest::mouseClick(findControl<PictureBox>(splash, "Image2"), Qt::LeftButton);
     QCOMPARE(reader.messages.size(), 1);
     QCOMPARE(reader.messages.first().title, QStringLiteral("Mi ez?"));
     QVERIFY(!menuUnderTheBox);
     QVERIFY(!logoMovedUnderTheBox);
     QVERIFY(splash);
 
-    QTRY_VERIFY(open("alap"));
-    QTRY_VERIFY(!open("sobre"));
+    QTRY_VERIFY(openWindow("alap"));
+    QTRY_VERIFY(!openWindow("sobre"));
     QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
     QVERIFY(startupDone);
 }
@@ -187,7 +128,7 @@ void MainMenuTest::catalogue()
     const CatalogueRow& entry = exerciseCatalogue[row];
     alap* menu = menuOnScreen();
     QVERIFY(menu);
-    auto* icon = child<QToolButton>(menu, entry.icon);
+    auto* icon = findControl<QToolButton>(menu, entry.icon);
     QVERIFY(icon);
     QCOMPARE(icon->text(), entry.caption.toString());
     QCOMPARE(icon->pos(), twips(entry.left, entry.top, 855, 1110).topLeft());
@@ -201,58 +142,58 @@ void MainMenuTest::catalogue()
         return;
     }
     QCOMPARE(openWindows(), QStringList({"hatter", windowName}));
-    QWidget* window = open(entry.window);
-    QVERIFY(!child<QAbstractButton>(window, entry.button)->isEnabled());
-    QVERIFY(child<QAbstractButton>(window, "Command1")->isEnabled());
+    QWidget* window = openWindow(entry.window);
+    QVERIFY(!findControl<QAbstractButton>(window, entry.button)->isEnabled());
+    QVERIFY(findControl<QAbstractButton>(window, "Command1")->isEnabled());
     if (!entry.code.isEmpty()) {
-        QCOMPARE(child<QLabel>(window, "Label1")->text(), entry.code.toString());
-        QCOMPARE(child<QLabel>(window, "Label2")->text(), entry.instruction.toString());
+        QCOMPARE(findControl<QLabel>(window, "Label1")->text(), entry.code.toString());
+        QCOMPARE(findControl<QLabel>(window, "Label2")->text(), entry.instruction.toString());
     }
 }
 
 void MainMenuTest::salirAndASecondLaunchGiveFreshWindows()
 {
     alap* menu = menuOnScreen();
-    QTest::mouseMove(child<QWidget>(menu, "Command1"), QPoint(5, 5));
-    QTest::mouseClick(child<QToolButton>(menu, "AniButton1"), Qt::LeftButton);
-    QPointer<QWidget> drill = open("zoa_prn1");
-    QCOMPARE(child<QLabel>(drill, "Label1")->text(), QStringLiteral("5/4/a:"));
-    QTest::mouseClick(child<QPushButton>(drill, "Command7"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(drill, "Command6"), Qt::LeftButton);
-    QCOMPARE(child<QLabel>(drill, "Label1")->text(), QStringLiteral("5/4/a."));
-    QTest::mouseClick(child<QPushButton>(drill, "Command1"), Qt::LeftButton);
+    QTest::mouseMove(findControl<QWidget>(menu, "Command1"), QPoint(5, 5));
+    QTest::mouseClick(findControl<QToolButton>(menu, "AniButton1"), Qt::LeftButton);
+    QPointer<QWidget> drill = openWindow("zoa_prn1");
+    QCOMPARE(findControl<QLabel>(drill, "Label1")->text(), QStringLiteral("5/4/a:"));
+    QTest::mouseClick(findControl<QPushButton>(drill, "Command7"), Qt::LeftButton);
+    QTest::mouseClick(findControl<QPushButton>(drill, "Command6"), Qt::LeftButton);
+    QCOMPARE(findControl<QLabel>(drill, "Label1")->text(), QStringLiteral("5/4/a."));
+    QTest::mouseClick(findControl<QPushButton>(drill, "Command1"), Qt::LeftButton);
 
-    QTest::mouseClick(child<QPushButton>(drill, "Command3"), Qt::LeftButton);
+    QTest::mouseClick(findControl<QPushButton>(drill, "Command3"), Qt::LeftButton);
     QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
-    auto* freshMenu = static_cast<alap*>(open("alap"));
-    QCOMPARE(child<QLabel>(freshMenu, "Label3")->text(), QString());
+    auto* freshMenu = static_cast<alap*>(openWindow("alap"));
+    QCOMPARE(findControl<QLabel>(freshMenu, "Label3")->text(), QString());
 
-    QTest::mouseClick(child<QToolButton>(freshMenu, "AniButton5"), Qt::LeftButton);
-    QWidget* again = open("zoa_prn1");
+    QTest::mouseClick(findControl<QToolButton>(freshMenu, "AniButton5"), Qt::LeftButton);
+    QWidget* again = openWindow("zoa_prn1");
     QVERIFY(again && again != drill.data());
-    QCOMPARE(child<QLabel>(again, "Label1")->text(), QStringLiteral("3+4+7."));
-    QCOMPARE(child<QLabel>(again, "Label2")->text(),
+    QCOMPARE(findControl<QLabel>(again, "Label1")->text(), QStringLiteral("3+4+7."));
+    QCOMPARE(findControl<QLabel>(again, "Label2")->text(),
              QStringLiteral("Conteste o termine la oración, según el caso:"));
-    QVERIFY(child<QPushButton>(again, "Command6")->isEnabled());
-    QVERIFY(child<QPushButton>(again, "Command2")->isHidden());
+    QVERIFY(findControl<QPushButton>(again, "Command6")->isEnabled());
+    QVERIFY(findControl<QPushButton>(again, "Command2")->isHidden());
 }
 
 void MainMenuTest::aboutBoxFromTheMenu()
 {
     alap* menu = menuOnScreen();
     menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
-    QWidget* about = open("sobre");
+    QWidget* about = openWindow("sobre");
     QVERIFY(about);
-    QVERIFY(child<QPushButton>(about, "Command1")->isVisible());
+    QVERIFY(findControl<QPushButton>(about, "Command1")->isVisible());
     QVERIFY(!about->testAttribute(Qt::WA_SetCursor));
-    QCOMPARE(child<PictureBox>(about, "Image2")->cursor().shape(), Qt::PointingHandCursor);
-    QVERIFY(!child<QTimer>(about, "Timer1")->isActive());
-    QVERIFY(child<QTimer>(about, "Timer2")->isActive());
+    QCOMPARE(findControl<PictureBox>(about, "Image2")->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!findControl<QTimer>(about, "Timer1")->isActive());
+    QVERIFY(findControl<QTimer>(about, "Timer2")->isActive());
 
     menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
-    QCOMPARE(open("sobre"), about);
+    QCOMPARE(openWindow("sobre"), about);
 
-    QTest::mouseClick(child<PictureBox>(about, "Image2"), Qt::LeftButton);
+    QTest::mouseClick(findControl<PictureBox>(about, "Image2"), Qt::LeftButton);
     QCOMPARE(desktop->messages.size(), 1);
     const RecordingDesktop::Message info = desktop->messages.first();
     QCOMPARE(info.title, QStringLiteral("Mi ez?"));
@@ -280,23 +221,25 @@ void MainMenuTest::aboutBoxFromTheMenu()
     QCOMPARE(parts[3], QString(15, u' ') + "E-mail: zoa@example.org");
     QVERIFY(about->isVisible());
 
-    QTest::mouseClick(child<QPushButton>(about, "Command1"), Qt::LeftButton);
-    QCOMPARE(open("sobre"), nullptr);
+    QTest::mouseClick(findControl<QPushButton>(about, "Command1"), Qt::LeftButton);
+    QCOMPARE(openWindow("sobre"), nullptr);
     QVERIFY(startupDone);
 }
 
 void MainMenuTest::animationOrder()
 {
     menuOnScreen()->showAbout();
-    QPointer<QWidget> about = open("sobre");
-    auto frame = [&about](const char* name) { return child<PictureBox>(about, name)->picture(); };
+    QPointer<QWidget> about = openWindow("sobre");
+    auto frame = [&about](const char* name) {
+        return findControl<PictureBox>(about, name)->picture();
+    };
     const Picture first = frame("Image3");
     const Picture second = frame("Image4");
     const Picture third = frame("Image5");
     QVERIFY(!first.isNull() && !second.isNull() && !third.isNull());
     QVERIFY(!(first == second) && !(second == third) && !(first == third));
 
-    auto* image = child<PictureBox>(about, "Image1");
+    auto* image = findControl<PictureBox>(about, "Image1");
     QVERIFY(image->picture() == first);
     QTRY_VERIFY_WITH_TIMEOUT(image->picture() == second, 1000);
     QTRY_VERIFY_WITH_TIMEOUT(image->picture() == third, 1000);
@@ -341,15 +284,15 @@ void MainMenuTest::hoverTexts()
     alap* menu = menuOnScreen();
     // The offscreen platform sends the pointer to the first window created
     // under it, whatever their stacking: the backdrop must not stand in the way.
-    delete open("hatter");
-    QLabel* status = child<QLabel>(menu, "Label3");
-    QTest::mouseMove(child<QWidget>(menu, "AniButton6"), QPoint(10, 10));
+    delete openWindow("hatter");
+    QLabel* status = findControl<QLabel>(menu, "Label3");
+    QTest::mouseMove(findControl<QWidget>(menu, "AniButton6"), QPoint(10, 10));
     QCOMPARE(status->text(),
              QStringLiteral("Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso "
                             "con preposiciones (me ...  a mí mismo, de mí mismo, etc.)"));
-    QTest::mouseMove(child<QWidget>(menu, "Panel3D1"), QPoint(10, 10));
+    QTest::mouseMove(findControl<QWidget>(menu, "Panel3D1"), QPoint(10, 10));
     QVERIFY(status->text().startsWith(QStringLiteral("Unidad 10, ejercicio 10")));
-    QTest::mouseMove(child<QWidget>(menu, "Command1"), QPoint(10, 10));
+    QTest::mouseMove(findControl<QWidget>(menu, "Command1"), QPoint(10, 10));
     QCOMPARE(status->text(), QStringLiteral("Para salir del programa pulse aquí."));
     QWidget* background = menu->centralWidget();
     QTest::mouseMove(background, QPoint(5, background->height() - 70));
@@ -364,33 +307,33 @@ void MainMenuTest::hoverTexts()
 void MainMenuTest::cerrarEndsEverything()
 {
     alap* menu = menuOnScreen();
-    QTest::mouseClick(child<QToolButton>(menu, "AniButton9"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(open("zoa_prn1"), "Command3"), Qt::LeftButton);
-    menu = static_cast<alap*>(open("alap"));
+    QTest::mouseClick(findControl<QToolButton>(menu, "AniButton9"), Qt::LeftButton);
+    QTest::mouseClick(findControl<QPushButton>(openWindow("zoa_prn1"), "Command3"), Qt::LeftButton);
+    menu = static_cast<alap*>(openWindow("alap"));
     menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
-    QVERIFY(open("sobre"));
+    QVERIFY(openWindow("sobre"));
     QVERIFY(programEndsWithin(
-        [menu] { QTest::mouseClick(child<QPushButton>(menu, "Command1"), Qt::LeftButton); }));
-    QCOMPARE(open("hatter"), nullptr);
+        [menu] { QTest::mouseClick(findControl<QPushButton>(menu, "Command1"), Qt::LeftButton); }));
+    QCOMPARE(openWindow("hatter"), nullptr);
 }
 
 void MainMenuTest::closingThroughTheFrame()
 {
     // A drill window's close box goes back to the menu, as Salir does.
     alap* menu = menuOnScreen();
-    QTest::mouseClick(child<QToolButton>(menu, "AniButton3"), Qt::LeftButton);
-    closeThroughFrame(open("zoa_prn1"));
+    QTest::mouseClick(findControl<QToolButton>(menu, "AniButton3"), Qt::LeftButton);
+    closeThroughFrame(openWindow("zoa_prn1"));
     QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
 
     // The About box's close box closes it.
-    static_cast<alap*>(open("alap"))->showAbout();
-    closeThroughFrame(open("sobre"));
-    QCOMPARE(open("sobre"), nullptr);
+    static_cast<alap*>(openWindow("alap"))->showAbout();
+    closeThroughFrame(openWindow("sobre"));
+    QCOMPARE(openWindow("sobre"), nullptr);
 
     // The menu's close box ends the program, as "&Cerrar" does.
-    QWidget* freshMenu = open("alap");
+    QWidget* freshMenu = openWindow("alap");
     QVERIFY(programEndsWithin([freshMenu] { closeThroughFrame(freshMenu); }));
-    QCOMPARE(open("hatter"), nullptr);
+    QCOMPARE(openWindow("hatter"), nullptr);
 }
 
 QTEST_MAIN(MainMenuTest)

@@ -8,8 +8,7 @@
 
 #include "app/sobre.h"
 #include "app/startup.h"
-#include "drills/unit10_bank.h"
-#include "drills/unit5_bank.h"
+#include "gap_answers.h"
 #include "transformation/transformation_bank.h"
 #include "ui/picture_box.h"
 #include "ui/recording_desktop.h"
@@ -24,7 +23,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -39,17 +37,6 @@ const std::map<QString, int> exerciseSizes{
     {"3+4+7", 60}, {"10/5", 16}, {"10/6", 13}, {"9/11", 15},  {"5/8", 11},   {"10/7", 9},
     {"10/8", 5},   {"10/11", 8}, {"10/10", 9}, {"11/12", 15}};
 
-QWidget* open(const char* name)
-{
-    return WindowRegistry::find(QString::fromLatin1(name));
-}
-
-template <class T>
-T* child(QWidget* window, const char* name)
-{
-    return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-}
-
 // What the learner sees of a drill run in one window.
 struct RunView {
     bool running = false;
@@ -58,43 +45,31 @@ struct RunView {
     int size = 0;        // items in the run
 };
 
-RunView gapView(QWidget* w, bool unit10)
+RunView gapView(QWidget* w)
 {
     RunView view;
-    view.running = !child<QAbstractButton>(w, "Command1")->isEnabled() &&
-                   child<QAbstractButton>(w, "Command2")->isVisible() &&
-                   child<QAbstractButton>(w, "Command2")->isEnabled();
-    const QString lead = child<QLabel>(w, "Label6")->text();
-    const QString tail = child<QLabel>(w, "Label7")->text();
-    const QString base = child<QLabel>(w, "Label9")->text();
+    view.running = !findControl<QAbstractButton>(w, "Command1")->isEnabled() &&
+                   findControl<QAbstractButton>(w, "Command2")->isVisible() &&
+                   findControl<QAbstractButton>(w, "Command2")->isEnabled();
+    const QString lead = findControl<QLabel>(w, "Label6")->text();
+    const QString tail = findControl<QLabel>(w, "Label7")->text();
+    const QString base = findControl<QLabel>(w, "Label9")->text();
     view.item = lead + u'|' + tail + u'|' + base;
-    QString code = child<QLabel>(w, "Label1")->text();
+    QString code = findControl<QLabel>(w, "Label1")->text();
     code.chop(1);
     view.size = exerciseSizes.count(code) ? exerciseSizes.at(code) : 0;
-    auto matches = [&](const GapItem& g) {
-        return g.lead.toString() + u' ' == lead && u' ' + g.tail.toString() == tail &&
-               (g.baseSentence == base || g.baseSentence == u".");
-    };
-    if (unit10) {
-        for (const Unit10Item& row : unit10Bank)
-            if (matches(row.text))
-                view.rightAnswer = row.text.answer.toString();
-    } else {
-        for (const GapItem& row : unit5Bank)
-            if (matches(row))
-                view.rightAnswer = row.answer.toString();
-    }
+    view.rightAnswer = gapAnswerOnScreen(w);
     return view;
 }
 
 RunView transformationView(QWidget* w, std::mt19937_64& rng)
 {
     RunView view;
-    view.running = !child<QAbstractButton>(w, "Command1")->isEnabled() &&
-                   child<QAbstractButton>(w, "Command2")->isVisible() &&
-                   child<QAbstractButton>(w, "Command2")->isEnabled();
-    view.item = child<QLabel>(w, "Label9")->text();
-    QString code = child<QLabel>(w, "Label1")->text();
+    view.running = !findControl<QAbstractButton>(w, "Command1")->isEnabled() &&
+                   findControl<QAbstractButton>(w, "Command2")->isVisible() &&
+                   findControl<QAbstractButton>(w, "Command2")->isEnabled();
+    view.item = findControl<QLabel>(w, "Label9")->text();
+    QString code = findControl<QLabel>(w, "Label1")->text();
     code.chop(1);
     view.size = exerciseSizes.count(code) ? exerciseSizes.at(code) : 0;
     for (const TransformationItem& row : transformationBank)
@@ -107,9 +82,9 @@ RunView transformationView(QWidget* w, std::mt19937_64& rng)
 RunView constructionView(QWidget* w)
 {
     RunView view;
-    view.running = child<QAbstractButton>(w, "Command7")->isVisible();
-    view.item = QString::number(child<PictureBox>(w, "Image1")->property("resource").toInt());
-    view.rightAnswer = child<QLabel>(w, "Label3")->text();
+    view.running = findControl<QAbstractButton>(w, "Command7")->isVisible();
+    view.item = QString::number(findControl<PictureBox>(w, "Image1")->property("resource").toInt());
+    view.rightAnswer = findControl<QLabel>(w, "Label3")->text();
     view.size = 8;
     return view;
 }
@@ -225,10 +200,10 @@ void RandomLearner::startProgramAgain()
     // The splash gives way on its first tick. Most starts do not wait for it;
     // some click about on it meanwhile, "Mi ez?" included, whose box may
     // still be open when the tick comes.
-    if (auto* splash = static_cast<sobre*>(open("sobre"))) {
+    if (auto* splash = static_cast<sobre*>(openWindow("sobre"))) {
         if (chance(40))
             playWithTheSplash();
-        else if (!chance(5) || !QTest::qWaitFor([] { return open("alap") != nullptr; }, 2000))
+        else if (!chance(5) || !QTest::qWaitFor([] { return openWindow("alap") != nullptr; }, 2000))
             splash->endSplash();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -239,20 +214,21 @@ void RandomLearner::startProgramAgain()
 
 void RandomLearner::playWithTheSplash()
 {
-    for (int clicks = 0; clicks < 4 && open("sobre") && !open("alap"); ++clicks) {
+    for (int clicks = 0; clicks < 4 && openWindow("sobre") && !openWindow("alap"); ++clicks) {
         QTest::qWait(pick(120));
-        if (QWidget* splash = open("sobre"))
+        if (QWidget* splash = openWindow("sobre"))
             clickAnythingOn(splash, chance(60) ? "Image2" : nullptr);
     }
     ++splashesPlayedWith;
-    if (!QTest::qWaitFor([] { return open("alap") != nullptr && open("sobre") == nullptr; }, 2000))
+    if (!QTest::qWaitFor(
+            [] { return openWindow("alap") != nullptr && openWindow("sobre") == nullptr; }, 2000))
         startFault = QStringLiteral("the splash did not give way to the menu");
 }
 
 // A click on the named part of the window, or on any visible part of it.
 QString RandomLearner::clickAnythingOn(QWidget* window, const char* name)
 {
-    QWidget* target = name ? child<QWidget>(window, name) : nullptr;
+    QWidget* target = name ? findControl<QWidget>(window, name) : nullptr;
     if (!target) {
         QList<QWidget*> parts;
         for (QWidget* w : window->findChildren<QWidget*>())
@@ -272,16 +248,17 @@ QString RandomLearner::clickAnythingOn(QWidget* window, const char* name)
 QString RandomLearner::drillWindowName() const
 {
     for (const char* name : drillWindows)
-        if (open(name))
+        if (openWindow(name))
             return QString::fromLatin1(name);
     return {};
 }
 
 QWidget* RandomLearner::frontWindow() const
 {
-    if (QWidget* about = open("sobre"); about && !child<QTimer>(about, "Timer1")->isActive())
+    if (QWidget* about = openWindow("sobre");
+        about && !findControl<QTimer>(about, "Timer1")->isActive())
         return about;
-    if (QWidget* menu = open("alap"))
+    if (QWidget* menu = openWindow("alap"))
         return menu;
     const QString drill = drillWindowName();
     return drill.isEmpty() ? nullptr : WindowRegistry::find(drill);
@@ -290,10 +267,8 @@ QWidget* RandomLearner::frontWindow() const
 RunView RandomLearner::view(QWidget* window)
 {
     const QString name = window->objectName();
-    if (name == u"zoa_prn1")
-        return gapView(window, false);
-    if (name == u"zoa_prn4")
-        return gapView(window, true);
+    if (name == u"zoa_prn1" || name == u"zoa_prn4")
+        return gapView(window);
     if (name == u"zoa_prn2")
         return transformationView(window, rng);
     return constructionView(window);
@@ -343,7 +318,7 @@ QString RandomLearner::act()
     QWidget* front = frontWindow();
     if (!front)
         return QStringLiteral("nothing in front");
-    auto* box = child<QLineEdit>(front, "Text2");
+    auto* box = findControl<QLineEdit>(front, "Text2");
     // Without an item on screen, a learner mostly clicks (Comenzar, an exercise);
     // with one, mostly answers, so that runs also come to their end.
     const bool running = box && box->isVisible() && view(front).running;
@@ -450,7 +425,7 @@ QString RandomLearner::act()
     }
     if (kind < 96) {
         const QString name = front->objectName();
-        front->windowHandle()->close();
+        closeThroughFrame(front);
         return QStringLiteral("close %1 through its frame").arg(name);
     }
     QTest::keyClick(box, Qt::Key_Return);
@@ -459,7 +434,7 @@ QString RandomLearner::act()
 
 QString RandomLearner::checkState(const QString& action)
 {
-    if (!open("hatter")) {
+    if (!openWindow("hatter")) {
         // The program has ended, as the learner asked: start it again.
         const bool asked = action.contains(QStringLiteral("Command1 in alap")) ||
                            action.contains(QStringLiteral("close alap"));
@@ -468,9 +443,9 @@ QString RandomLearner::checkState(const QString& action)
         startProgramAgain();
         return {};
     }
-    int open_ = open("alap") ? 1 : 0;
+    int open_ = openWindow("alap") ? 1 : 0;
     for (const char* name : drillWindows)
-        open_ += open(name) ? 1 : 0;
+        open_ += openWindow(name) ? 1 : 0;
     if (open_ != 1)
         return QStringLiteral("%1 windows besides the backdrop").arg(open_);
 
@@ -504,10 +479,12 @@ QString RandomLearner::checkState(const QString& action)
     return {};
 }
 
-class RandomLearnerTest : public QObject {
+class RandomLearnerTest : public QObject, WindowFixture {
     Q_OBJECT
 private slots:
     void initTestCase() { registerWindows(); }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
     void randomLearner_data();
     void randomLearner();
     void cleanupTestCase();
@@ -531,16 +508,13 @@ void RandomLearnerTest::randomLearner()
 {
     QFETCH(quint64, seed);
     QFETCH(int, actions);
-    RecordingDesktop desktop;
     const bool holdsBoxes = seed % 2 == 1;
     if (holdsBoxes)
-        desktop.holdBoxes(seed);
+        desktop->holdBoxes(seed);
     else
-        desktop.answerAtOnce();
-    RandomLearner learner(seed, desktop);
+        desktop->answerAtOnce();
+    RandomLearner learner(seed, *desktop);
     const QString broken = learner.run(actions);
-    discardWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
     // Printed directly: the toolkit's own warnings may have used up Qt Test's message quota.
     std::printf(

@@ -17,12 +17,12 @@
 #include "drills/exercise_descriptions.h"
 #include "drills/unit10_bank.h"
 #include "drills/unit5_bank.h"
+#include "menu_driver.h"
 #include "transformation/transformation_bank.h"
 #include "ui/contrast.h"
 #include "ui/fitting_label.h"
 #include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
-#include "window_driver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,12 +34,6 @@
 #include <set>
 
 namespace {
-
-QWidget* show(const char* name)
-{
-    QWidget* window = WindowRegistry::show(QString::fromLatin1(name));
-    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
-}
 
 // What does not fit, as "label: text (size)"; empty when everything fits.
 QStringList notFitting(QWidget* window, const char* name, const QStringList& texts)
@@ -141,10 +135,11 @@ QColor backgroundBehind(QLabel* label)
 
 } // namespace
 
-class ReadableTextsTest : public QObject {
+class ReadableTextsTest : public QObject, WindowFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void everyBankTextFitsItsLabel();
     void everyBuiltSentenceFitsItsLabel();
@@ -152,27 +147,27 @@ private slots:
     void statusLinesStandInsideTheirWindows();
     void menuHoverTextsWrapInsideTheVisibleStatusLine();
     void everyLabelStandsOutFromItsBackground();
-
-private:
-    RecordingDesktop* desktop = nullptr;
 };
 
 void ReadableTextsTest::initTestCase()
 {
-    desktop = new RecordingDesktop;
     registerWindows();
+}
+
+void ReadableTextsTest::init()
+{
+    setUp();
 }
 
 void ReadableTextsTest::cleanup()
 {
-    discardWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tearDown();
 }
 
 void ReadableTextsTest::everyBankTextFitsItsLabel()
 {
     QStringList failures;
-    QWidget* unit5 = show("zoa_prn1");
+    QWidget* unit5 = showWindow("zoa_prn1");
     failures << notFitting(unit5, "Label9", column(unit5Bank, &GapItem::baseSentence))
              << notFitting(unit5, "Label6", column(unit5Bank, &GapItem::lead, {}, " "))
              << notFitting(unit5, "Label7", column(unit5Bank, &GapItem::tail, " "))
@@ -185,11 +180,11 @@ void ReadableTextsTest::everyBankTextFitsItsLabel()
         cues << row.text.baseSentence.toString();
         hints << row.text.personHint.toString();
     }
-    QWidget* unit10 = show("zoa_prn4");
+    QWidget* unit10 = showWindow("zoa_prn4");
     failures << notFitting(unit10, "Label6", leads) << notFitting(unit10, "Label7", tails)
              << notFitting(unit10, "Label9", cues) << notFitting(unit10, "Label8", hints);
 
-    QWidget* transformations = show("zoa_prn2");
+    QWidget* transformations = showWindow("zoa_prn2");
     failures << notFitting(transformations, "Label9",
                            column(transformationBank, &TransformationItem::baseSentence))
              << notFitting(transformations, "Label8",
@@ -203,7 +198,7 @@ void ReadableTextsTest::everyBuiltSentenceFitsItsLabel()
     everySentenceTheEngineBuilds(solutions, questions);
     QVERIFY(solutions.size() > 300);
     QVERIFY(questions.size() > 50);
-    QWidget* construction = show("zoa_prn3");
+    QWidget* construction = showWindow("zoa_prn3");
     QStringList failures;
     failures << notFitting(construction, "Label3", solutions)
              << notFitting(construction, "Label10", solutions)
@@ -226,7 +221,7 @@ void ReadableTextsTest::statusLinesStandInsideTheirWindows()
 {
     QFETCH(QByteArray, window);
     QFETCH(QByteArray, statusLine);
-    QWidget* shown = show(window.constData());
+    QWidget* shown = showWindow(window.constData());
     QVERIFY(shown);
     auto* line = control<QLabel>(shown, statusLine.constData());
     const QWidget* clientArea = line->parentWidget();
@@ -239,8 +234,8 @@ void ReadableTextsTest::statusLinesStandInsideTheirWindows()
 
 void ReadableTextsTest::menuHoverTextsWrapInsideTheVisibleStatusLine()
 {
-    startupDone = true;
-    QWidget* menu = show("alap");
+    QWidget* menu = menuOnScreen();
+    QVERIFY(menu);
     // The full-screen backdrop would take the mouse moves on this platform.
     delete WindowRegistry::find(QStringLiteral("hatter"));
     auto* line = control<QLabel>(menu, "Label3");
@@ -272,7 +267,6 @@ void ReadableTextsTest::menuHoverTextsWrapInsideTheVisibleStatusLine()
 
 void ReadableTextsTest::everyLabelStandsOutFromItsBackground()
 {
-    startupDone = true;
     QStringList failures;
     auto check = [&failures](QWidget* window) {
         for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -287,16 +281,17 @@ void ReadableTextsTest::everyLabelStandsOutFromItsBackground()
                                 .arg(ratio, 0, 'f', 2);
         }
     };
-    QWidget* menu = show("alap");
+    QWidget* menu = menuOnScreen();
+    QVERIFY(menu);
     delete WindowRegistry::find(QStringLiteral("hatter"));
     QTest::mouseMove(control<QToolButton>(menu, "AniButton9"), QPoint(5, 5));
     QVERIFY(!control<QLabel>(menu, "Label3")->text().isEmpty());
     check(menu);
-    check(show("sobre"));
+    check(showWindow("sobre"));
 
     // The drill windows with an item on screen.
     for (const char* name : {"zoa_prn1", "zoa_prn2", "zoa_prn4"}) {
-        QWidget* drill = show(name);
+        QWidget* drill = showWindow(name);
         control<QPushButton>(drill, "Command5")->click();
         control<QPushButton>(drill, "Command1")->click();
         check(drill);
@@ -304,12 +299,9 @@ void ReadableTextsTest::everyLabelStandsOutFromItsBackground()
 
     // The sentence-construction window: both badges, each question word on
     // its coloured field, and the wrong-answer message.
-    QWidget* construction = show("zoa_prn3");
+    QWidget* construction = showWindow("zoa_prn3");
     control<QPushButton>(construction, "Command3")->setEnabled(false);
-    auto choose = [construction](const char* name) {
-        QTest::mouseClick(control<QRadioButton>(construction, name), Qt::LeftButton, {},
-                          QPoint(8, 10));
-    };
+    auto choose = [construction](const char* name) { chooseOption(construction, name); };
     for (const char* subject : {"Option3D8", "Option3D9"}) {
         choose("Option3D2");
         choose("Option3D10");

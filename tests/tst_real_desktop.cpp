@@ -10,10 +10,10 @@
 #include "app/alap.h"
 #include "app/sobre.h"
 #include "app/startup.h"
+#include "menu_driver.h"
 #include "real_desktop.h"
 #include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
-#include "window_driver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,8 +78,7 @@ void RealDesktopTest::initTestCase()
 
 void RealDesktopTest::cleanup()
 {
-    discardWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    discardAllWindows();
 }
 
 void RealDesktopTest::englishKeysTypeSpanishLetters()

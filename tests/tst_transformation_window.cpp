@@ -5,7 +5,6 @@
 #include "transformation/zoa_prn2.h"
 #include "ui/picture_box.h"
 #include "ui/recording_desktop.h"
-#include "ui/window_registry.h"
 #include "window_driver.h"
 
 #include <QLabel>
@@ -27,7 +26,7 @@ const QString endMessage =
 
 } // namespace
 
-class TransformationWindowTest : public QObject {
+class TransformationWindowTest : public QObject, OneWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -44,10 +43,6 @@ private slots:
     void exerciseChoiceAndHelp();
 
 private:
-    QPushButton* button(const char* name) const { return control<QPushButton>(window, name); }
-    QLabel* label(const char* name) const { return control<QLabel>(window, name); }
-    QLineEdit* answerBox() const { return control<QLineEdit>(window, "Text2"); }
-    QString transcript() const { return control<QPlainTextEdit>(window, "Text5")->toPlainText(); }
     int pictureShown() const
     {
         return control<PictureBox>(window, "Image1")->property("resource").toInt();
@@ -55,24 +50,18 @@ private:
     int itemOnScreen() const;
     // Chooses the exercise and starts a run whose first item is `item`.
     void startAt(const char* exercise, int first, int last, int item);
-    void answer(const QString& text);
-
-    RecordingDesktop* desktop = nullptr;
-    QPointer<QWidget> window;
 };
 
 void TransformationWindowTest::init()
 {
-    desktop = new RecordingDesktop;
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn2"), [] { return new zoa_prn2; });
-    window = WindowRegistry::show(QStringLiteral("zoa_prn2"));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    setUp();
+    registerAlone<zoa_prn2>("zoa_prn2");
+    QVERIFY(openUnderTest("zoa_prn2"));
 }
 
 void TransformationWindowTest::cleanup()
 {
-    delete window;
-    delete desktop;
+    tearDown();
 }
 
 int TransformationWindowTest::itemOnScreen() const
@@ -90,12 +79,6 @@ void TransformationWindowTest::startAt(const char* exercise, int first, int last
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     desktop->events.clear();
     desktop->messages.clear();
-}
-
-void TransformationWindowTest::answer(const QString& text)
-{
-    answerBox()->setText(text);
-    QTest::keyClick(answerBox(), Qt::Key_Return);
 }
 
 void TransformationWindowTest::bankEmptiness_data()

@@ -4,8 +4,6 @@
 #include "drills/unit10_bank.h"
 #include "drills/zoa_prn4.h"
 #include "ui/picture_box.h"
-#include "ui/recording_desktop.h"
-#include "ui/window_registry.h"
 #include "window_driver.h"
 
 #include <QLabel>
@@ -40,7 +38,7 @@ const Shown expectedPictures[29] = {
 
 } // namespace
 
-class Unit10WindowTest : public QObject {
+class Unit10WindowTest : public QObject, OneWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -52,29 +50,22 @@ private slots:
     void hoverConditionsAndHelp();
 
 private:
-    QPushButton* button(const char* name) const { return control<QPushButton>(window, name); }
-    QLabel* label(const char* name) const { return control<QLabel>(window, name); }
-    QLineEdit* answerBox() const { return control<QLineEdit>(window, "Text2"); }
     PictureBox* picture(const char* name) const { return control<PictureBox>(window, name); }
     int itemOnScreen() const;
-    void answer(const QString& text);
-
-    RecordingDesktop* desktop = nullptr;
-    QPointer<QWidget> window;
+    // Types the answer key by key and presses Enter.
+    void typeAnswer(const QString& text);
 };
 
 void Unit10WindowTest::init()
 {
-    desktop = new RecordingDesktop;
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn4"), [] { return new zoa_prn4; });
-    window = WindowRegistry::show(QStringLiteral("zoa_prn4"));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    setUp();
+    registerAlone<zoa_prn4>("zoa_prn4");
+    QVERIFY(openUnderTest("zoa_prn4"));
 }
 
 void Unit10WindowTest::cleanup()
 {
-    delete window;
-    delete desktop;
+    tearDown();
 }
 
 int Unit10WindowTest::itemOnScreen() const
@@ -87,7 +78,7 @@ int Unit10WindowTest::itemOnScreen() const
     return -1;
 }
 
-void Unit10WindowTest::answer(const QString& text)
+void Unit10WindowTest::typeAnswer(const QString& text)
 {
     typeText(answerBox(), text);
     QTest::keyClick(answerBox(), Qt::Key_Return);
@@ -127,7 +118,7 @@ void Unit10WindowTest::wholeRunsShowTheRightPictures()
         QCOMPARE(picture("Image2")->accessibleDescription().isEmpty(), !*expected.symbol);
         QCOMPARE(label("Label8")->text(), item == 9 ? QStringLiteral("Pedro") : QString());
         lastItem = item;
-        answer(unit10Bank[item].text.answer.toString());
+        typeAnswer(unit10Bank[item].text.answer.toString());
     }
     QCOMPARE(int(shown.size()), last - first + 1);
     QCOMPARE(desktop->events.last(), endMessage);
@@ -162,19 +153,17 @@ void Unit10WindowTest::capitalCheckAndTranscript()
     QTest::mouseClick(button("Command6"), Qt::LeftButton);
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     QCOMPARE(itemOnScreen(), 20);
-    answer(QStringLiteral("entre ustedes"));
+    typeAnswer(QStringLiteral("entre ustedes"));
     QCOMPARE(desktop->events,
              QStringList({"beep", runTitle + QStringLiteral("|¡Atención a las mayúsculas!")}));
-    QCOMPARE(control<QPlainTextEdit>(window, "Text5")->toPlainText(),
-             QStringLiteral(" Entre ustedes hay muchas chicas bonitas. "));
+    QCOMPARE(transcript(), QStringLiteral(" Entre ustedes hay muchas chicas bonitas. "));
 
     desktop->scriptRandom({0.0});
     QTest::mouseClick(button("Command5"), Qt::LeftButton);
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     QCOMPARE(itemOnScreen(), 0);
-    answer(QStringLiteral("para ti"));
-    QCOMPARE(control<QPlainTextEdit>(window, "Text5")->toPlainText(),
-             QStringLiteral("El cartero trae una carta para ti. "));
+    typeAnswer(QStringLiteral("para ti"));
+    QCOMPARE(transcript(), QStringLiteral("El cartero trae una carta para ti. "));
 }
 
 void Unit10WindowTest::hoverConditionsAndHelp()

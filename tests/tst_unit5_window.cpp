@@ -6,6 +6,7 @@
 #include "ui/layout.h"
 #include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
+#include "window_driver.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,18 +26,9 @@ const QString endText =
 const QString capitalText = QStringLiteral("¡Atención a las mayúsculas!");
 const QString wrongText = QStringLiteral("No es correcto. Vuelva a probarlo.");
 
-// Types text key by key, the way a keyboard delivers it.
-void type(QWidget* box, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-    }
-}
-
 } // namespace
 
-class Unit5WindowTest : public QObject {
+class Unit5WindowTest : public QObject, OneWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -55,39 +47,22 @@ private slots:
     void salirClosesTheWindow();
 
 private:
-    template <class T>
-    T* control(const char* name) const
-    {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QPushButton* button(const char* name) const { return control<QPushButton>(name); }
-    QLabel* label(const char* name) const { return control<QLabel>(name); }
-    QLineEdit* answerBox() const { return control<QLineEdit>("Text2"); }
-    QString transcript() const { return control<QPlainTextEdit>("Text5")->toPlainText(); }
     // The bank row on screen, found by its base sentence and lead.
     int itemOnScreen() const;
     // Answers every remaining item of the run right; returns the items shown.
     QList<int> answerUntilTheEnd();
-
-    RecordingDesktop* desktop = nullptr;
-    QPointer<QWidget> window;
 };
 
 void Unit5WindowTest::init()
 {
-    desktop = new RecordingDesktop;
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn1"), [] { return new zoa_prn1; });
-    window = WindowRegistry::show(QStringLiteral("zoa_prn1"));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    setUp();
+    registerAlone<zoa_prn1>("zoa_prn1");
+    QVERIFY(openUnderTest("zoa_prn1"));
 }
 
 void Unit5WindowTest::cleanup()
 {
-    delete window;
-    delete desktop;
+    tearDown();
 }
 
 int Unit5WindowTest::itemOnScreen() const
@@ -107,7 +82,7 @@ QList<int> Unit5WindowTest::answerUntilTheEnd()
         if (item < 0)
             break;
         shown << item;
-        type(answerBox(), unit5Bank[item].answer.toString());
+        typeText(answerBox(), unit5Bank[item].answer.toString());
         QTest::keyClick(answerBox(), Qt::Key_Return);
     }
     return shown;
@@ -179,7 +154,7 @@ void Unit5WindowTest::opensReadyForAChoice()
     for (const char* name :
          {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command11"})
         QVERIFY(button(name)->isEnabled());
-    QVERIFY(control<QPlainTextEdit>("Text5")->isReadOnly());
+    QVERIFY(control<QPlainTextEdit>(window, "Text5")->isReadOnly());
     QCOMPARE(answerBox()->palette().color(QPalette::Base), QColor(255, 192, 255));
     QCOMPARE(answerBox()->palette().color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(label("Label3")->palette().color(QPalette::Window), QColor(64, 64, 64));
@@ -209,7 +184,7 @@ void Unit5WindowTest::wholeRunWithRightWrongAndSmallLetterAnswers()
     QCOMPARE(label("Label7")->text(), QStringLiteral(" en la calle."));
 
     // Small first letter and a wrong one: the warning, then the refusal.
-    type(answerBox(), QStringLiteral("lo esperamo"));
+    typeText(answerBox(), QStringLiteral("lo esperamo"));
     QTest::keyClick(answerBox(), Qt::Key_Return);
     QCOMPARE(desktop->events, QStringList({"beep", endTitle + "|" + capitalText, "beep",
                                            refuseTitle + "|" + wrongText}));
@@ -248,7 +223,7 @@ void Unit5WindowTest::wholeRunWithRightWrongAndSmallLetterAnswers()
 
     // Enter no longer judges; Comenzar runs the same exercise again, in full.
     desktop->events.clear();
-    type(answerBox(), QStringLiteral("x"));
+    typeText(answerBox(), QStringLiteral("x"));
     QTest::keyClick(answerBox(), Qt::Key_Return);
     QVERIFY(desktop->events.isEmpty());
     answerBox()->clear();
@@ -319,7 +294,7 @@ void Unit5WindowTest::switchingMidRunThenAFullRun()
     QCOMPARE(label("Label1")->text(), QStringLiteral("3+4+7."));
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     for (int i = 0; i < 3; ++i) {
-        type(answerBox(), unit5Bank[itemOnScreen()].answer.toString());
+        typeText(answerBox(), unit5Bank[itemOnScreen()].answer.toString());
         QTest::keyClick(answerBox(), Qt::Key_Return);
     }
     QTest::mouseClick(button("Command6"), Qt::LeftButton);

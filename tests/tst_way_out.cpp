@@ -5,80 +5,35 @@
 // after the item on screen has been refused twice in a run, "So&lución"
 // shows its answer; until then the windows are as they always were.
 
-#include "drills/unit10_bank.h"
-#include "drills/unit5_bank.h"
 #include "drills/zoa_prn1.h"
 #include "drills/zoa_prn4.h"
+#include "gap_answers.h"
 #include "ui/layout.h"
-#include "ui/recording_desktop.h"
-#include "ui/window_registry.h"
-#include "window_driver.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-
-// The answer to the item on screen, found in the bank by what the window shows.
-QString rightAnswer(QWidget* window)
-{
-    const QString lead = control<QLabel>(window, "Label6")->text();
-    const QString tail = control<QLabel>(window, "Label7")->text();
-    const QString base = control<QLabel>(window, "Label9")->text();
-    auto matches = [&](const GapItem& item) {
-        return item.lead.toString() + u' ' == lead && u' ' + item.tail.toString() == tail &&
-               (item.baseSentence == base || item.baseSentence == u".");
-    };
-    if (window->objectName() == u"zoa_prn1") {
-        for (const GapItem& item : unit5Bank)
-            if (matches(item))
-                return item.answer.toString();
-    } else {
-        for (const Unit10Item& item : unit10Bank)
-            if (matches(item.text))
-                return item.text.answer.toString();
-    }
-    return {};
-}
-
-} // namespace
-
-class WayOutTest : public QObject {
+class WayOutTest : public QObject, OneWindowFixture {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
     void solutionAfterTwoRefusals_data();
     void solutionAfterTwoRefusals();
-
-private:
-    void answer(const QString& text);
-    QPushButton* button(const char* name) const { return control<QPushButton>(window, name); }
-
-    RecordingDesktop* desktop = nullptr;
-    QPointer<QWidget> window;
 };
 
 void WayOutTest::init()
 {
-    desktop = new RecordingDesktop;
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn1"), [] { return new zoa_prn1; });
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn4"), [] { return new zoa_prn4; });
+    setUp();
+    registerAlone<zoa_prn1>("zoa_prn1");
+    registerAlone<zoa_prn4>("zoa_prn4");
 }
 
 void WayOutTest::cleanup()
 {
-    delete window;
-    delete desktop;
-}
-
-void WayOutTest::answer(const QString& text)
-{
-    auto* box = control<QLineEdit>(window, "Text2");
-    box->setText(text);
-    QTest::keyClick(box, Qt::Key_Return);
+    tearDown();
 }
 
 void WayOutTest::solutionAfterTwoRefusals_data()
@@ -99,8 +54,7 @@ void WayOutTest::solutionAfterTwoRefusals()
     QFETCH(QByteArray, exercise);
     QFETCH(QByteArray, otherExercise);
     QFETCH(int, items);
-    window = WindowRegistry::show(name);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(openUnderTest(qPrintable(name)));
     QPushButton* solucion = button("Command12");
     QCOMPARE(solucion->text(), QStringLiteral("So&lución"));
     QCOMPARE(solucion->geometry(), twips(5400, 5280, 1215, 495));
@@ -109,7 +63,7 @@ void WayOutTest::solutionAfterTwoRefusals()
 
     button(exercise.constData())->click();
     button("Command1")->click();
-    const QString firstAnswer = rightAnswer(window);
+    const QString firstAnswer = gapAnswerOnScreen(window);
     QVERIFY(!firstAnswer.isEmpty());
 
     // Once refused: as before. Twice: the way out.
@@ -151,7 +105,7 @@ void WayOutTest::solutionAfterTwoRefusals()
             answer(QStringLiteral("nada"));
             QVERIFY(solucion->isVisible());
         }
-        answer(rightAnswer(window));
+        answer(gapAnswerOnScreen(window));
     }
     QVERIFY(desktop->messages.last().text.startsWith(QStringLiteral("El ejercicio ha terminado")));
     QVERIFY(solucion->isHidden());

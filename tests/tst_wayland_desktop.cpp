@@ -14,6 +14,7 @@
 #include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
 #include "wayland_compositor.h"
+#include "window_driver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,15 +33,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-template <class T>
-T* child(QWidget* window, const char* name)
-{
-    T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
@@ -121,10 +113,10 @@ void OnXwayland::onTopAsksTheWindowManager()
     QVERIFY(requests.listening());
     // The real desktop, which hands the state to the window system.
     registerWindows();
-    QPointer<QWidget> window = WindowRegistry::show(QStringLiteral("zoa_prn1"));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QPointer<QWidget> window = showWindow("zoa_prn1");
+    QVERIFY(window);
     const auto id = xcb_window_t(window->winId());
-    auto* onTop = child<QAction>(window, "mnuOntop");
+    auto* onTop = control<QAction>(window, "mnuOntop");
     QVERIFY(onTop->isChecked());
 
     // The window asks as it is made, and then at each choice of On&Top.
@@ -157,22 +149,22 @@ void OnWaylandAlone::drillRunAndOnTop()
 
         // 5/4/a, the seven items from 12 on.
         QTest::mouseClick(
-            child<QToolButton>(WindowRegistry::find(QStringLiteral("alap")), "AniButton1"),
+            control<QToolButton>(WindowRegistry::find(QStringLiteral("alap")), "AniButton1"),
             Qt::LeftButton);
         const auto firstItem = unit5Bank.begin() + 12;
         const auto endOfItems = firstItem + 7;
         drill = WindowRegistry::find(QStringLiteral("zoa_prn1"));
         QVERIFY(QTest::qWaitForWindowExposed(drill));
-        QTest::mouseClick(child<QPushButton>(drill, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(drill, "Command1"), Qt::LeftButton);
         int answered = 0;
         for (; answered < 7 && !desktop.beeps; ++answered) {
-            const QString base = child<QLabel>(drill, "Label9")->text();
+            const QString base = control<QLabel>(drill, "Label9")->text();
             const auto item = std::find_if(firstItem, endOfItems, [&](const GapItem& row) {
                 return row.baseSentence == base;
             });
             QVERIFY2(item != endOfItems, qPrintable(base));
-            child<QLineEdit>(drill, "Text2")->setText(item->answer.toString());
-            QTest::mouseClick(child<QPushButton>(drill, "Command2"), Qt::LeftButton);
+            control<QLineEdit>(drill, "Text2")->setText(item->answer.toString());
+            QTest::mouseClick(control<QPushButton>(drill, "Command2"), Qt::LeftButton);
         }
         QCOMPARE(answered, 7);
         QCOMPARE(desktop.beeps, 1);
@@ -180,12 +172,13 @@ void OnWaylandAlone::drillRunAndOnTop()
         QCOMPARE(desktop.messages.first().text,
                  QStringLiteral("El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en "
                                 "\"Comenzar\"."));
-        QCOMPARE(child<QPlainTextEdit>(drill, "Text5")->toPlainText().count(QStringLiteral("Sí, ")),
-                 7);
+        QCOMPARE(
+            control<QPlainTextEdit>(drill, "Text5")->toPlainText().count(QStringLiteral("Sí, ")),
+            7);
     }
 
     // The real desktop from here on: the window's flags go to the compositor.
-    auto* onTop = child<QAction>(drill, "mnuOntop");
+    auto* onTop = control<QAction>(drill, "mnuOntop");
     QVERIFY(onTop->isChecked());
     for (const bool mark : {false, true}) {
         onTop->trigger();

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Driving the whole program from its main menu, for the tests that link it all.
+
+#include "app/alap.h"
+#include "app/sobre.h"
+#include "window_driver.h"
+
+// The main menu on screen, as it is once the splash has given way.
+inline alap* menuOnScreen()
+{
+    startupDone = true;
+    auto* menu = WindowRegistry::showAs<alap>(QStringLiteral("alap"));
+    return menu && QTest::qWaitForWindowActive(menu) ? menu : nullptr;
+}
+
+// The drill window of a menu icon, opened as the learner opens it.
+inline QWidget* launchFromMenu(const char* icon, const char* window)
+{
+    QWidget* menu = menuOnScreen();
+    if (!menu)
+        return nullptr;
+    QTest::mouseClick(control<QToolButton>(menu, icon), Qt::LeftButton);
+    QWidget* drill = openWindow(window);
+    return drill && QTest::qWaitForWindowActive(drill) ? drill : nullptr;
+}
