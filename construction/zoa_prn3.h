@@ -13,6 +13,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -121,5 +122,6 @@ private:
     QPushButton* Command9 = nullptr;
     QPushButton* Command3 = nullptr;
     QLabel* Label8 = nullptr;
+    QMenu* mnuOpciones = nullptr;
     HoverTexts* hover = nullptr;
 };

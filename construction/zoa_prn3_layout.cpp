@@ -144,7 +144,7 @@ void zoa_prn3::layOutControls()
     Label8 = makeLabel(w, "Label8", twips(0, 7230, 9600, 780), "",
                        {times12, centred, Palette::white, Palette::darkGrey, Border::Single, true});
 
-    addOnTopMenu(QStringLiteral("mnuOpciones"), QStringLiteral("&OnTop"));
+    mnuOpciones = addOnTopMenu(QStringLiteral("mnuOpciones"), QStringLiteral("&OnTop"));
 
     // As laid out, before the load step runs.
     Label4->hide();

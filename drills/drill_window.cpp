@@ -74,7 +74,7 @@ DrillLooks DrillWindow::looks() const
 
 void DrillWindow::addOptionsMenu()
 {
-    addOnTopMenu(QStringLiteral("mnuOptions"), QStringLiteral("On&Top"));
+    mnuOptions = addOnTopMenu(QStringLiteral("mnuOptions"), QStringLiteral("On&Top"));
 }
 
 void DrillWindow::makeTranscriptBox(QRect geometry)

@@ -15,6 +15,7 @@
 
 class AnswerBox;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -119,6 +120,7 @@ protected:
     QLabel* Label9 = nullptr;
     AnswerBox* Text2 = nullptr;
     QPlainTextEdit* Text5 = nullptr;
+    QMenu* mnuOptions = nullptr;
     HoverTexts* hover = nullptr;
 
     QStringList baseSentence;

@@ -30,13 +30,14 @@ void ProgramWindow::fixClientArea(QSize clientArea)
     setFixedSize(size());
 }
 
-void ProgramWindow::addOnTopMenu(const QString& menuName, const QString& itemCaption)
+QMenu* ProgramWindow::addOnTopMenu(const QString& menuName, const QString& itemCaption)
 {
-    optionsMenu = menuBar()->addMenu(QStringLiteral("&Opciones"));
-    optionsMenu->setObjectName(menuName);
-    mnuOntop = optionsMenu->addAction(itemCaption);
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Opciones"));
+    menu->setObjectName(menuName);
+    mnuOntop = menu->addAction(itemCaption);
     mnuOntop->setObjectName(QStringLiteral("mnuOntop"));
     bindOnTopItem(this, mnuOntop);
+    return menu;
 }
 
 void ProgramWindow::toggleOnTop()

@@ -24,9 +24,9 @@ protected:
     // Fixes the client area at the laid-out size, and the window around it.
     void fixClientArea(QSize clientArea);
 
-    // "&Opciones" with the on-top item: the menu and the item take the names
-    // given, and the item keeps the window in front of the others while checked.
-    void addOnTopMenu(const QString& menuName, const QString& itemCaption);
+    // "&Opciones" with the on-top item `mnuOntop`, which keeps the window in
+    // front of the others while checked. The menu takes the name given.
+    QMenu* addOnTopMenu(const QString& menuName, const QString& itemCaption);
     // The exercise windows open in front: their load step triggers the item.
     void toggleOnTop();
 
@@ -38,6 +38,5 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     QWidget* background;
-    QMenu* optionsMenu = nullptr;
     QAction* mnuOntop = nullptr;
 };
