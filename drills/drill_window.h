@@ -19,16 +19,8 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
-// The drill-run cycle that the drill windows share: choose an exercise,
-// Comenzar, judge each answer, draw the next unanswered item at random, end
-// the run. A window lays out its controls, supplies its bank and exercise
-// list, and overrides the few steps in which it differs.
-//
-// The chosen exercise is the exercise button that is disabled; no variable
-// duplicates it, and `chosenRow` is the one place that reads it. `baseSentence` doubles as the
-// answered mark: an item whose entry is empty has been answered in this run. The faces and looks
-// the drill windows' layouts share. The labels that show the texts of an item draw a text too long
-// for them smaller rather than cut it.
+// The faces and looks the drill windows' layouts share. The labels that show
+// the texts of an item draw a text too long for them smaller rather than cut it.
 struct DrillLooks {
     QFont command;         // Comenzar, Ayuda, Salir, Siguiente
     LabelLook heading;     // "Ejercicios:"
@@ -40,6 +32,16 @@ struct DrillLooks {
     LabelLook status;      // the status line
 };
 
+// The drill-run cycle that the drill windows share: choose an exercise,
+// Comenzar, judge each answer, draw the next unanswered item at random, end
+// the run. A window lays out its controls, supplies its bank and exercise
+// list, and overrides the few steps in which it differs (docs/DESIGN.md lists
+// them in the order they run).
+//
+// The chosen exercise is the exercise button that is disabled; no variable
+// duplicates it, and `chosenRow` is the one place that reads it.
+// `baseSentence` doubles as the answered mark: an item whose entry is empty
+// has been answered in this run.
 class DrillWindow : public ProgramWindow {
     Q_OBJECT
 public:
