@@ -429,16 +429,19 @@ void zoa_prn3::endRun()
 void zoa_prn3::checkAnswer()
 {
     const bool asking = activity() == Activity::Ask;
-    QStringList accepted;
-    for (const QString* sentence : {&modelAnswer, &altAnswer2, &altAnswer})
-        if (!sentence->isEmpty())
-            accepted << asShown(*sentence, asking);
-    const Verdict verdict = judgeConstructionAnswer(collapseBlankRuns(composed(Text2->text())),
-                                                    isQuestionPattern(patternCode), accepted);
+    const auto shown = [&](const QString& sentence) {
+        return sentence.isEmpty() ? QString() : asShown(sentence, asking);
+    };
+    const QString model = shown(modelAnswer), alt2 = shown(altAnswer2), alt = shown(altAnswer);
+    QStringList accepted{model, alt2, alt};
+    accepted.removeAll(QString());
+    const Verdict verdict =
+        judgeConstructionAnswer(tidied(Text2->text()), isQuestionPattern(patternCode), accepted);
     if (verdict.judged) {
+        // An empty model still shows as an opening mark in a question.
         Text1->setText(asShown(modelAnswer, asking));
-        Text4->setText(altAnswer2.isEmpty() ? QString() : asShown(altAnswer2, asking));
-        Text5->setText(altAnswer.isEmpty() ? QString() : asShown(altAnswer, asking));
+        Text4->setText(alt2);
+        Text5->setText(alt);
     }
     if (Text2->text() != verdict.boxText)
         Text2->setText(verdict.boxText);

@@ -49,6 +49,11 @@ QString composed(const QString& text)
     return text.normalized(QString::NormalizationForm_C);
 }
 
+QString tidied(const QString& typed)
+{
+    return collapseBlankRuns(composed(typed));
+}
+
 bool answerOpensSentence(const QString& leadCaption)
 {
     const QString lead = trimBlanks(leadCaption);

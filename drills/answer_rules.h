@@ -21,6 +21,10 @@ QString collapseBlankRuns(const QString& text);
 // method counts as the precomposed letter.
 QString composed(const QString& text);
 
+// How every window tidies a typed answer before judging it: composed, and its
+// runs of blanks collapsed. The box shows the result, so the learner sees it.
+QString tidied(const QString& typed);
+
 // The answer opens the sentence when nothing but an opening mark stands before it.
 bool answerOpensSentence(const QString& leadCaption);
 

@@ -289,12 +289,7 @@ void DrillWindow::checkAnswer()
 {
     if (!hasItem())
         return;
-    applyVerdict(judge(tidiedAnswer()));
-}
-
-QString DrillWindow::tidiedAnswer() const
-{
-    return AnswerRules::collapseBlankRuns(AnswerRules::composed(Text2->text()));
+    applyVerdict(judge(AnswerRules::tidied(Text2->text())));
 }
 
 void DrillWindow::applyVerdict(const Verdict& verdict)

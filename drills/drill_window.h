@@ -85,7 +85,6 @@ protected:
     // runs of blanks collapsed), judged by the window, and the verdict applied
     // here, always in this order.
     void checkAnswer();
-    QString tidiedAnswer() const;
     void applyVerdict(const Verdict& verdict);
     void warnAboutCapitals();
     void refuseAnswer();
