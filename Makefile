@@ -11,7 +11,7 @@
 #   make bench                         measures the program against a bare Qt window
 PACKAGES := qt6-base-dev qt6-svg-dev libcanberra-dev pkg-config fonts-liberation \
 	sound-theme-freedesktop cmake g++ make
-TEST_PACKAGES := xvfb xdotool openbox x11-utils wmctrl desktop-file-utils appstream reuse lintian man-db weston xwayland qt6-wayland libxcb1-dev
+TEST_PACKAGES := xvfb xauth xdotool openbox x11-utils wmctrl desktop-file-utils appstream reuse lintian man-db weston xwayland qt6-wayland libxcb1-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
@@ -69,7 +69,7 @@ package: deps
 bench: test-deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bare_window startup_probe zoa_bench
-	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb ./$(BENCH_BUILD)/bench/zoa_bench
+	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb ./$(BENCH_BUILD)/zoa_bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD) $(BENCH_BUILD)
