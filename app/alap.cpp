@@ -119,6 +119,9 @@ void alap::launchExercise(const CatalogueRow& row)
         if (auto* instruction = window->findChild<QLabel*>(QStringLiteral("Label2")))
             instruction->setText(row.instruction.toString());
     }
+    // The exercise is chosen: Enter in the new window starts it.
+    if (auto* exerciseWindow = qobject_cast<ProgramWindow*>(window))
+        exerciseWindow->keysToStart();
     leavingForExercise = true;
     close();
 }

@@ -92,6 +92,7 @@ void zoa_prn3::wireControls()
     connect(Command3, &QPushButton::clicked, this, [this] {
         Command3->setEnabled(false);
         resetWindow();
+        keysToStart();
     });
     connect(Image1, &PictureBox::clicked, this, &zoa_prn3::showWords);
     connect(Text2, &AnswerBox::keyPressed, this, [this] {
@@ -99,6 +100,21 @@ void zoa_prn3::wireControls()
         Label10->hide();
     });
     pressOnEnter(Text2, Command7);
+}
+
+AnswerBox* zoa_prn3::keysAnswerBox() const
+{
+    return Text2;
+}
+
+QPushButton* zoa_prn3::keysStartButton() const
+{
+    return Command6;
+}
+
+bool zoa_prn3::runGoesOn() const
+{
+    return shownCount > 0;
 }
 
 Activity zoa_prn3::activity() const

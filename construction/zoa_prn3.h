@@ -29,6 +29,11 @@ public:
     // Says that the chosen persons make no sense together and goes idle.
     void logica();
 
+protected:
+    AnswerBox* keysAnswerBox() const override;
+    QPushButton* keysStartButton() const override;
+    bool runGoesOn() const override;
+
 private:
     void layOutControls();
     void wireControls();

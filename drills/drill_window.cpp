@@ -153,6 +153,21 @@ const DrillExercise* DrillWindow::chosenExercise() const
     return row ? &exercises[*row].row.exercise : nullptr;
 }
 
+AnswerBox* DrillWindow::keysAnswerBox() const
+{
+    return Text2;
+}
+
+QPushButton* DrillWindow::keysStartButton() const
+{
+    return Command1;
+}
+
+bool DrillWindow::runGoesOn() const
+{
+    return shownCount > 0;
+}
+
 bool DrillWindow::hasItem() const
 {
     return currentItem >= 0 && currentItem < baseSentence.size();
@@ -166,6 +181,9 @@ void DrillWindow::chooseExercise(std::size_t row)
     Label1->setText(exercise.code.toString());
     if (!exercise.instruction.isEmpty())
         Label2->setText(exercise.instruction.toString());
+    // The chosen button is disabled now, and the toolkit hands its focus to
+    // the next exercise button; Enter is meant to start this one.
+    keysToStart();
 }
 
 void DrillWindow::resetExercise()

@@ -107,6 +107,10 @@ protected:
     virtual void afterItemShown() {}
     virtual void afterRefusal() {}
 
+    AnswerBox* keysAnswerBox() const override;
+    QPushButton* keysStartButton() const override;
+    bool runGoesOn() const override;
+
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;

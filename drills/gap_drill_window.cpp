@@ -87,9 +87,10 @@ void GapDrillWindow::afterRefusal()
         Command12->show();
 }
 
-void GapDrillWindow::makeSolutionButton(const QFont& font)
+void GapDrillWindow::makeSolutionButton(QPoint topLeftTwips, const QFont& font)
 {
-    Command12 = makeButton(background, QStringLiteral("Command12"), twips(5400, 5280, 1215, 495),
+    Command12 = makeButton(background, QStringLiteral("Command12"),
+                           twips(topLeftTwips.x(), topLeftTwips.y(), 1215, 495),
                            QStringLiteral("So&lución"), font);
     Command12->hide();
     connect(Command12, &QPushButton::clicked, this, &GapDrillWindow::showSolution);

@@ -30,7 +30,7 @@ protected:
 
     // "So&lución", for a learner stuck on an item: hidden until the item on
     // screen has been refused twice in a run, then it shows the answer.
-    void makeSolutionButton(const QFont& font);
+    void makeSolutionButton(QPoint topLeftTwips, const QFont& font);
     void showSolution();
 
     void fillLeadTexts();

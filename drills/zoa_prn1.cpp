@@ -56,7 +56,7 @@ zoa_prn1::zoa_prn1(QWidget* parent)
     Command1->setEnabled(false);
     Command2->hide();
 
-    makeSolutionButton(look.command);
+    makeSolutionButton({5400, 5280}, look.command);
     addOptionsMenu();
 
     // Labels take no focus; the buttons and boxes follow in the laid-out order.

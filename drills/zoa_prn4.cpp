@@ -70,7 +70,7 @@ zoa_prn4::zoa_prn4(QWidget* parent)
     Command1->setEnabled(false);
     Command4->hide();
     Command2->hide();
-    makeSolutionButton(look.command);
+    makeSolutionButton({5400, 5160}, look.command);
     addOptionsMenu();
 
     setTabOrderOf(QList<QWidget*>{Command1, Text2, Command2, Command12, Command3, Command4} +

@@ -3,13 +3,17 @@
 
 #include "real_desktop.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +22,8 @@ namespace {
 pid_t xServer = 0;
 pid_t windowManager = 0;
 
-pid_t launch(const char* program, std::initializer_list<const char*> arguments, int keepFd = -1)
+// The child keeps the descriptors it inherits (Xvfb names its display on one).
+pid_t launch(const char* program, std::initializer_list<const char*> arguments)
 {
     const pid_t child = fork();
     if (child != 0)
@@ -27,11 +32,12 @@ pid_t launch(const char* program, std::initializer_list<const char*> arguments, 
     for (const char* a : arguments)
         argv.push_back(const_cast<char*>(a));
     argv.push_back(nullptr);
-    if (keepFd < 0) {
-        // The tools' chatter is not the test's output.
-        freopen("/dev/null", "w", stdout);
-        freopen("/dev/null", "w", stderr);
-    }
+    // The server and the manager go with the test, even when it crashes.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // The tools' chatter is not the test's output, and they must not hold the
+    // test's output open after it has ended.
+    freopen("/dev/null", "w", stdout);
+    freopen("/dev/null", "w", stderr);
     execvp(program, argv.data());
     _exit(127);
 }
@@ -52,9 +58,8 @@ bool startXServer()
     if (pipe(fds) != 0)
         return false;
     const std::string fd = std::to_string(fds[1]);
-    xServer = launch("Xvfb",
-                     {"-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-                     fds[1]);
+    xServer = launch(
+        "Xvfb", {"-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
     close(fds[1]);
     char display[32] = {};
     ssize_t got = 0;
@@ -177,4 +182,21 @@ int RealDesktop::stackingPlace(const QWidget* window)
         if (ids[i].trimmed() == idOf(window))
             return i;
     return -1;
+}
+
+int RealDesktop::runTests(QObject& suite, int argc, char* argv[])
+{
+    const QString error = start();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        stop();
+        return 1;
+    }
+    int status = 0;
+    {
+        QApplication application(argc, argv);
+        status = QTest::qExec(&suite, argc, argv);
+    }
+    stop();
+    return status;
 }

@@ -10,9 +10,13 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
 class QWidget;
 
 namespace RealDesktop {
+
+// Starts the desktop, runs the Qt Test suite on it, stops it: a test's main().
+int runTests(QObject& suite, int argc, char* argv[]);
 
 // Starts the server and the window manager and points this process at them
 // (DISPLAY, and Qt's X11 platform). The error is empty when all went well.

@@ -6,6 +6,7 @@
 #include "ui/answer_box.h"
 #include "ui/hover_texts.h"
 #include "ui/message_boxes.h"
+#include "ui/modal_message_box.h"
 #include "ui/recording_desktop.h"
 #include "ui/window_placement.h"
 #include "ui/window_registry.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
 #include <QTest>
@@ -55,6 +57,8 @@ private slots:
     void onTopItemFollowsItsMark();
     void noWindowGoesWhileAMessageBoxIsOpen_data();
     void noWindowGoesWhileAMessageBoxIsOpen();
+    void messageBoxesWideEnoughForTheirTitles_data();
+    void messageBoxesWideEnoughForTheirTitles();
     void centredPosition_data();
     void centredPosition();
 };
@@ -251,6 +255,46 @@ void DesktopBehaviourTest::noWindowGoesWhileAMessageBoxIsOpen()
         QVERIFY(window && window->isVisible());
         delete window;
     }
+}
+
+void DesktopBehaviourTest::messageBoxesWideEnoughForTheirTitles_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short title, short text") << "Solución"
+                                             << "en él";
+    QTest::newRow("the refusal") << "Pronombres    ---   Unidad 5"
+                                 << "No es correcto. Vuelva a probarlo.";
+    QTest::newRow("a text wider than its title")
+        << "Ayuda"
+        << "Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" y escriba su solución.";
+}
+
+// Window managers draw a title in a bold face, beside an icon and three
+// buttons; a box narrower than that shows its title cut. Its text stays.
+void DesktopBehaviourTest::messageBoxesWideEnoughForTheirTitles()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    RecordingDesktop desktop;
+    desktop.holdBoxesFor(200);
+    QWidget owner;
+    owner.show();
+    int width = 0;
+    QString shownText;
+    QTimer::singleShot(100, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        width = box->width();
+        shownText = box->text();
+    });
+    desktop.message(&owner, title, text, Desktop::Icon::Exclamation);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QVERIFY(width >= QFontMetrics(bold).horizontalAdvance(title) + 100);
+    QVERIFY(width >= messageBoxWidthForTitle(title));
+    QCOMPARE(shownText, text);
 }
 
 void DesktopBehaviourTest::centredPosition_data()

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where the learner's keys go in the drill windows: back into the answer box
-// after a refusal, however Siguiente was pressed, and Enter on a focused
+// after a refusal, however Siguiente was pressed, and after any other box of
+// a run; on Comenzar once an exercise is chosen; and Enter on a focused
 // button presses it, so that after the end of a run Enter starts the next.
 
 #include "app/alap.h"
@@ -30,6 +31,11 @@ private slots:
     void cleanup();
     void keysGoBackToTheAnswerBoxAfterARefusal_data();
     void keysGoBackToTheAnswerBoxAfterARefusal();
+    void keysBackInTheAnswerBoxAfterEveryBoxOfARun_data();
+    void keysBackInTheAnswerBoxAfterEveryBoxOfARun();
+    void enterStartsTheExerciseJustChosen_data();
+    void enterStartsTheExerciseJustChosen();
+    void outsideARunABoxLeavesTheKeysWhereTheyWere();
     void enterPressesTheFocusedButtonOnly();
     void enterAfterTheEndOfARunStartsTheNext();
     void enterAfterTheEndOfAConstructionRunStartsTheNext();
@@ -99,6 +105,118 @@ void FocusAndEnterTest::keysGoBackToTheAnswerBoxAfterARefusal()
         desktop->events.clear();
         desktop->messages.clear();
     }
+}
+
+void FocusAndEnterTest::keysBackInTheAnswerBoxAfterEveryBoxOfARun_data()
+{
+    QTest::addColumn<QByteArray>("icon");
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("comenzar");
+    QTest::addColumn<QByteArray>("opener");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Unit 5, Ayuda") << QByteArray("AniButton9") << QByteArray("zoa_prn1")
+                                   << QByteArray("Command1") << QByteArray("Command4") << "Ayuda";
+    QTest::newRow("transformations, Modelo")
+        << QByteArray("AniButton15") << QByteArray("zoa_prn2") << QByteArray("Command1")
+        << QByteArray("Command13") << "Modelo";
+    QTest::newRow("transformations, Solución")
+        << QByteArray("AniButton15") << QByteArray("zoa_prn2") << QByteArray("Command1")
+        << QByteArray("Command12") << "Solución";
+    QTest::newRow("Unit 10, Ayuda") << QByteArray("AniPushButton1") << QByteArray("zoa_prn4")
+                                    << QByteArray("Command1") << QByteArray("Command4") << "Ayuda";
+    QTest::newRow("sentence construction, Ayuda")
+        << QByteArray("AniButton12") << QByteArray("zoa_prn3") << QByteArray("Command6")
+        << QByteArray("Command15") << "Ayuda";
+    QTest::newRow("sentence construction, the picture's words")
+        << QByteArray("AniButton12") << QByteArray("zoa_prn3") << QByteArray("Command6")
+        << QByteArray("Image1") << "Palabras";
+}
+
+// A box opened by a button or a picture in the middle of a run: once it is
+// closed, the next letter goes after what the learner has typed so far, not
+// to the button that opened it.
+void FocusAndEnterTest::keysBackInTheAnswerBoxAfterEveryBoxOfARun()
+{
+    QFETCH(QByteArray, icon);
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, comenzar);
+    QFETCH(QByteArray, opener);
+    QFETCH(QString, title);
+    QWidget* drill = launchFromMenu(icon.constData(), window.constData());
+    QVERIFY(drill);
+    QTest::mouseClick(control<QPushButton>(drill, comenzar.constData()), Qt::LeftButton);
+    auto* box = control<QLineEdit>(drill, "Text2");
+    box->setText(QStringLiteral("ab"));
+    box->setCursorPosition(0);
+    desktop->messages.clear();
+
+    QWidget* clicked = control<QWidget>(drill, opener.constData());
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->rect().center());
+    QCOMPARE(desktop->messages.size(), 1);
+    QCOMPARE(desktop->messages.first().title, title);
+    QTRY_VERIFY(drill->focusWidget() == box && box->cursorPosition() == 2);
+    QVERIFY(!box->hasSelectedText());
+    typeText(box, QStringLiteral("c"));
+    QCOMPARE(box->text(), QStringLiteral("abc"));
+}
+
+void FocusAndEnterTest::enterStartsTheExerciseJustChosen_data()
+{
+    QTest::addColumn<QByteArray>("icon");
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("exercise");
+    QTest::addColumn<QString>("code");
+    // 4/c: disabled, it hands its focus to 7/b, the next in the tab order.
+    QTest::newRow("Unit 5") << QByteArray("AniButton9") << QByteArray("zoa_prn1")
+                            << QByteArray("Command8") << "5/4/c.";
+    QTest::newRow("transformations")
+        << QByteArray("AniButton15") << QByteArray("zoa_prn2") << QByteArray("Command5") << "9/11.";
+    QTest::newRow("Unit 10") << QByteArray("AniPushButton1") << QByteArray("zoa_prn4")
+                             << QByteArray("Command6") << "10/6.";
+}
+
+// Chosen from the menu or by the window's own exercise button, the exercise
+// is what the next Enter starts.
+void FocusAndEnterTest::enterStartsTheExerciseJustChosen()
+{
+    QFETCH(QByteArray, icon);
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, exercise);
+    QFETCH(QString, code);
+    QWidget* drill = launchFromMenu(icon.constData(), window.constData());
+    QVERIFY(drill);
+    auto* comenzar = control<QPushButton>(drill, "Command1");
+    QCOMPARE(drill->focusWidget(), comenzar);
+
+    QTest::mouseClick(control<QPushButton>(drill, exercise.constData()), Qt::LeftButton);
+    QCOMPARE(drill->focusWidget(), comenzar);
+    QTest::keyClick(drill->focusWidget(), Qt::Key_Return);
+    QCOMPARE(control<QLabel>(drill, "Label1")->text(), code);
+    QVERIFY(!comenzar->isEnabled());
+    QCOMPARE(drill->focusWidget(), control<QLineEdit>(drill, "Text2"));
+}
+
+// Outside a run a box gives the keys back where they were; a refusal, after an
+// exercise change has ended the run, still puts them at the end of the answer.
+void FocusAndEnterTest::outsideARunABoxLeavesTheKeysWhereTheyWere()
+{
+    QWidget* drill = launchFromMenu("AniButton9", "zoa_prn1");
+    QVERIFY(drill);
+    auto* ayuda = control<QPushButton>(drill, "Command4");
+    QTest::mouseClick(ayuda, Qt::LeftButton);
+    QCOMPARE(desktop->messages.size(), 1);
+    QTest::qWait(20);
+    QCOMPARE(drill->focusWidget(), ayuda);
+
+    QTest::mouseClick(control<QPushButton>(drill, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(drill, "Command6"), Qt::LeftButton);
+    auto* box = control<QLineEdit>(drill, "Text2");
+    box->setText(QStringLiteral("Mal"));
+    QTest::mouseClick(control<QPushButton>(drill, "Command2"), Qt::LeftButton);
+    QCOMPARE(desktop->messages.last().text, QStringLiteral("No es correcto. Vuelva a probarlo."));
+    QTest::qWait(20);
+    QCOMPARE(drill->focusWidget(), box);
+    QCOMPARE(box->cursorPosition(), 3);
 }
 
 void FocusAndEnterTest::enterPressesTheFocusedButtonOnly()

@@ -459,6 +459,10 @@ QString RandomLearner::checkState(const QString& action)
     if (!w)
         return {};
     windowsVisited.insert(w->objectName());
+    if (const QWidget* keys = w->focusWidget(); keys && (!keys->isVisible() || !keys->isEnabled()))
+        return QStringLiteral("the keys rest on %1, %2")
+            .arg(keys->objectName(),
+                 keys->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
     const RunView now = view(w);
     if (!now.running) {
         itemsOfRun.clear();

@@ -24,7 +24,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
-#include <cstdio>
 
 namespace {
 
@@ -209,26 +208,17 @@ void RealDesktopTest::closingThroughTheFrame()
     QWidget* menu = openWindow("alap");
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     const QString menuId = RealDesktop::idOf(menu);
-    QVERIFY(RealDesktop::run(QStringLiteral("wmctrl"), {"-i", "-c", menuId}));
+    // The program ends: inside the event loop that it ends, as in the program.
+    QVERIFY(programEndsWithin([menuId] {
+        RealDesktop::run(QStringLiteral("wmctrl"), {"-i", "-c", menuId});
+    }));
     QTRY_VERIFY(!openWindow("alap") && !openWindow("hatter"));
 }
 
 int main(int argc, char* argv[])
 {
-    const QString error = RealDesktop::start();
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        RealDesktop::stop();
-        return 1;
-    }
-    int status = 0;
-    {
-        QApplication application(argc, argv);
-        RealDesktopTest test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    RealDesktop::stop();
-    return status;
+    RealDesktopTest test;
+    return RealDesktop::runTests(test, argc, argv);
 }
 
 #include "tst_real_desktop.moc"

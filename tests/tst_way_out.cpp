@@ -42,10 +42,12 @@ void WayOutTest::solutionAfterTwoRefusals_data()
     QTest::addColumn<QByteArray>("exercise");
     QTest::addColumn<QByteArray>("otherExercise");
     QTest::addColumn<int>("items");
+    QTest::addColumn<QRect>("placeInTwips");
+    // In the Unit 10 window Solución stands beside Siguiente, whose row is higher there.
     QTest::newRow("Unit 5, 4/a") << "zoa_prn1" << QByteArray("Command6") << QByteArray("Command5")
-                                 << 7;
-    QTest::newRow("Unit 10, 10/6")
-        << "zoa_prn4" << QByteArray("Command6") << QByteArray("Command5") << 13;
+                                 << 7 << QRect(5400, 5280, 1215, 495);
+    QTest::newRow("Unit 10, 10/6") << "zoa_prn4" << QByteArray("Command6") << QByteArray("Command5")
+                                   << 13 << QRect(5400, 5160, 1215, 495);
 }
 
 void WayOutTest::solutionAfterTwoRefusals()
@@ -54,10 +56,13 @@ void WayOutTest::solutionAfterTwoRefusals()
     QFETCH(QByteArray, exercise);
     QFETCH(QByteArray, otherExercise);
     QFETCH(int, items);
+    QFETCH(QRect, placeInTwips);
     QVERIFY(openUnderTest(qPrintable(name)));
     QPushButton* solucion = button("Command12");
     QCOMPARE(solucion->text(), QStringLiteral("So&lución"));
-    QCOMPARE(solucion->geometry(), twips(5400, 5280, 1215, 495));
+    const QRect& p = placeInTwips;
+    QCOMPARE(solucion->geometry(), twips(p.x(), p.y(), p.width(), p.height()));
+    QCOMPARE(solucion->y(), button("Command2")->y());
     QCOMPARE(solucion->font(), button("Command2")->font());
     QVERIFY(solucion->isHidden());
 

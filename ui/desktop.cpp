@@ -6,6 +6,10 @@
 #include "ui/message_boxes.h"
 #include "ui/qt_desktop.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
 namespace {
 Desktop* installed = nullptr;
 }
@@ -28,6 +32,16 @@ Desktop* installDesktop(Desktop* replacement)
 
 void Desktop::message(QWidget* owner, const QString& title, const QString& text, Icon icon)
 {
-    const MessageBoxes::OpenBox open;
-    showMessage(owner, title, text, icon);
+    const QPointer<QWidget> window = owner ? owner->window() : nullptr;
+    auto tell = [&window](QEvent::Type type) {
+        QEvent event(type);
+        if (window)
+            QCoreApplication::sendEvent(window, &event);
+    };
+    tell(MessageBoxes::openedEvent());
+    {
+        const MessageBoxes::OpenBox open;
+        showMessage(owner, title, text, icon);
+    }
+    tell(MessageBoxes::closedEvent());
 }

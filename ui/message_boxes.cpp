@@ -24,6 +24,18 @@ std::vector<Waiting>& waiting()
 
 } // namespace
 
+QEvent::Type MessageBoxes::openedEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+QEvent::Type MessageBoxes::closedEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 bool MessageBoxes::anyOpen()
 {
     return openBoxes > 0;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <functional>
 
@@ -14,6 +15,12 @@ class QTimer;
 namespace MessageBoxes {
 
 bool anyOpen();
+
+// The window that owns a box is told, by an event of these types sent to it,
+// when the box opens and once it has closed: what the learner's keys do next
+// depends on what the action that opened it did.
+QEvent::Type openedEvent();
+QEvent::Type closedEvent();
 
 // Counts a box as open for as long as it lives.
 class OpenBox {

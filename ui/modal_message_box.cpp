@@ -3,9 +3,51 @@
 
 #include "ui/modal_message_box.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// A title bar's icon and its three buttons (iconify, maximise, close) are
+// about as wide as the bar is high, with a little space beside each, and the
+// title keeps some air at both ends; never less than this in all.
+constexpr int leastRoomBesideTitle = 100;
+constexpr int spaceBesideEachItem = 4;
+constexpr int airAtEachEnd = 8;
+
+// QMessageBox fixes its own size when it is shown, from its layout and the
+// width of its title in the toolkit's idea of a title-bar font, which is
+// narrower than what window managers draw: a minimum width set on the box is
+// overwritten then. A spacer across the bottom of its layout is not.
+void widenForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int width = messageBoxWidthForTitle(box.windowTitle());
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
+
+int messageBoxWidthForTitle(const QString& title)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int titleBarHeight = metrics.height() + 8;
+    const int room = 4 * (titleBarHeight + spaceBesideEachItem) + 2 * airAtEachEnd;
+    return metrics.horizontalAdvance(title) + std::max(leastRoomBesideTitle, room);
+}
 
 void runModalMessageBox(QWidget* owner, const QString& title, const QString& text,
                         Desktop::Icon icon, int answerAfterMs)
@@ -20,6 +62,7 @@ void runModalMessageBox(QWidget* owner, const QString& title, const QString& tex
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(boxIcon, title, shown, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    widenForTitle(box);
     // A box over a topmost window must not fall behind it.
     if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);

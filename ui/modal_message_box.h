@@ -10,3 +10,8 @@
 // after that many milliseconds (tests hold boxes open that way).
 void runModalMessageBox(QWidget* owner, const QString& title, const QString& text,
                         Desktop::Icon icon, int answerAfterMs = -1);
+
+// The width a message box needs so that the window manager can show its whole
+// title: the title in the application's font in bold, as title bars draw it,
+// and room for the window icon and three frame buttons beside it.
+int messageBoxWidthForTitle(const QString& title);

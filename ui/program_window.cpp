@@ -4,7 +4,9 @@
 #include "ui/program_window.h"
 
 #include "ui/always_on_top.h"
+#include "ui/answer_box.h"
 #include "ui/layout.h"
+#include "ui/message_boxes.h"
 #include "ui/window_registry.h"
 
 #include <QAction>
@@ -13,6 +15,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+bool takesKeys(const QWidget* control)
+{
+    return control && control->isVisible() && control->isEnabled();
+}
+
+} // namespace
 
 ProgramWindow::ProgramWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -57,4 +69,56 @@ void ProgramWindow::closeEvent(QCloseEvent* event)
 {
     WindowRegistry::show(QStringLiteral("alap"));
     event->accept();
+}
+
+void ProgramWindow::keysToStart()
+{
+    if (QPushButton* start = keysStartButton(); takesKeys(start))
+        start->setFocus();
+}
+
+bool ProgramWindow::event(QEvent* event)
+{
+    if (event->type() == MessageBoxes::openedEvent()) {
+        if (!keysToSettle)
+            keysToSettle = BeforeTheBox{runGoesOn(), takesKeys(keysAnswerBox())};
+        return true;
+    }
+    if (event->type() == MessageBoxes::closedEvent()) {
+        // The action that opened the box goes on once the box has closed: a
+        // zero timer fires when it has returned to the event loop.
+        QTimer::singleShot(0, this, &ProgramWindow::settleKeysOnceTheActionIsOver);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void ProgramWindow::settleKeysOnceTheActionIsOver()
+{
+    if (!keysToSettle)
+        return;
+    if (MessageBoxes::anyOpen()) {
+        // Another box of the same action, or of another window, holds the program.
+        MessageBoxes::whenAllClosed(this, [this] {
+            QTimer::singleShot(0, this, &ProgramWindow::settleKeysOnceTheActionIsOver);
+        });
+        return;
+    }
+    const BeforeTheBox before = *keysToSettle;
+    keysToSettle.reset();
+    if (isVisible())
+        settleKeys(before);
+}
+
+void ProgramWindow::settleKeys(const BeforeTheBox& before)
+{
+    AnswerBox* answer = keysAnswerBox();
+    if (runGoesOn() && takesKeys(answer)) {
+        answer->focusAtEnd();
+        return;
+    }
+    const bool runEnded = before.runWasOn && !runGoesOn();
+    const bool answerHidden = before.answerBoxWasShown && !takesKeys(answer);
+    if (runEnded || answerHidden || !takesKeys(focusWidget()))
+        keysToStart();
 }

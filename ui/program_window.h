@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 
+class AnswerBox;
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -18,6 +20,10 @@ class QPushButton;
 // main menu when they close.
 class ProgramWindow : public QMainWindow {
     Q_OBJECT
+public:
+    // An exercise has been chosen for the window: the next Enter starts it.
+    void keysToStart();
+
 protected:
     explicit ProgramWindow(QWidget* parent = nullptr);
 
@@ -37,6 +43,29 @@ protected:
     // Leaving an exercise window, by Salir or by its frame, goes back to the menu.
     void closeEvent(QCloseEvent* event) override;
 
+    // Where the learner's keys go once an action that opened a message box is
+    // over, whatever the box and whoever opened it: into the answer box, caret
+    // at the end, while a run goes on; on the start button when the action
+    // ended the run or hid the answer box; otherwise where the action left
+    // them (where they were, or the answer box after a refusal), but never on
+    // a control that is hidden or disabled. A window with a run tells the rule
+    // its answer box, its start button and whether a run goes on.
+    virtual AnswerBox* keysAnswerBox() const { return nullptr; }
+    virtual QPushButton* keysStartButton() const { return nullptr; }
+    virtual bool runGoesOn() const { return false; }
+    bool event(QEvent* event) override;
+
     QWidget* background;
     QAction* mnuOntop = nullptr;
+
+private:
+    // What the window looked like when the first box of an action opened.
+    struct BeforeTheBox {
+        bool runWasOn;
+        bool answerBoxWasShown;
+    };
+    void settleKeysOnceTheActionIsOver();
+    void settleKeys(const BeforeTheBox& before);
+
+    std::optional<BeforeTheBox> keysToSettle;
 };

@@ -37,7 +37,7 @@ void RecordingDesktop::showMessage(QWidget* owner, const QString& title, const Q
 void RecordingDesktop::holdBoxes(std::uint64_t seed, int longestMs)
 {
     holding = true;
-    fixedHold = -1;
+    fixedHold.reset();
     longestHold = longestMs;
     holds.seed(seed);
 }
@@ -55,8 +55,8 @@ void RecordingDesktop::answerAtOnce()
 
 int RecordingDesktop::nextHold()
 {
-    if (fixedHold >= 0)
-        return fixedHold;
+    if (fixedHold)
+        return *fixedHold;
     return int(holds() % std::uint64_t(longestHold + 1));
 }
 

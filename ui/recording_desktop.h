@@ -43,6 +43,9 @@ public:
     void holdBoxes(std::uint64_t seed, int longestMs = 50);
     // Holds each box open for exactly that long.
     void holdBoxesFor(int ms);
+    // Holds each box open until it is answered from outside, by a real key or
+    // click, as a learner's box is.
+    void holdBoxesUntilAnswered() { holdBoxesFor(-1); }
     void answerAtOnce();
     bool holdsBoxes() const { return holding; }
 
@@ -64,7 +67,7 @@ private:
     int nextHold();
 
     bool holding = false;
-    int fixedHold = -1;
+    std::optional<int> fixedHold;
     int longestHold = 50;
     std::mt19937_64 holds;
     std::deque<double> scripted;

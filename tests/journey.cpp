@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "journey.h"
+
+#include "real_desktop.h"
+#include "ui/modal_message_box.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QProcess>
+#include <QWidget>
+
+namespace {
+
+constexpr int tickMs = 15;
+// Slow enough for the window manager and the sanitized build to keep up.
+constexpr char keyDelayMs[] = "40";
+
+} // namespace
+
+Journey::Journey(int stepTimeoutMs)
+    : stepTimeoutMs(stepTimeoutMs)
+{
+    clock.setInterval(tickMs);
+    connect(&clock, &QTimer::timeout, this, &Journey::tick);
+}
+
+Journey::~Journey()
+{
+    if (sending && sending->state() != QProcess::NotRunning) {
+        sending->kill();
+        sending->waitForFinished(1000);
+    }
+}
+
+Journey& Journey::step(const QString& what, Act act, Check until)
+{
+    steps.push_back({what, std::move(act), std::move(until)});
+    return *this;
+}
+
+Journey& Journey::expect(const QString& what, Check until)
+{
+    return step(what, nullptr, std::move(until));
+}
+
+void Journey::keys(const QStringList& names)
+{
+    xdotool(
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QLatin1String(keyDelayMs)} +
+        names);
+}
+
+void Journey::type(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QLatin1String(keyDelayMs), text});
+}
+
+void Journey::click(const QWidget* control)
+{
+    clickAt(control->mapToGlobal(control->rect().center()));
+}
+
+void Journey::clickAt(QPoint at)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Journey::xdotool(const QStringList& arguments)
+{
+    if (sending && sending->state() != QProcess::NotRunning)
+        sending->waitForFinished(5000);
+    delete sending;
+    sending = new QProcess(this);
+    sending->start(QStringLiteral("xdotool"), arguments);
+}
+
+bool Journey::run()
+{
+    QEventLoop loop;
+    running = &loop;
+    clock.start();
+    loop.exec();
+    clock.stop();
+    running = nullptr;
+    return failed.isEmpty();
+}
+
+void Journey::tick()
+{
+    lookAtTheOpenBox();
+    if (over) {
+        // A failed journey may leave boxes open: answer them, so that the
+        // loops they run return and the test can report.
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            box->done(0);
+            return;
+        }
+        if (running)
+            running->quit();
+        return;
+    }
+    if (next == steps.size()) {
+        over = true;
+        return;
+    }
+    Step& current = steps[next];
+    if (!acted) {
+        acted = true;
+        waitedMs = 0;
+        if (current.act)
+            current.act(*this);
+        return;
+    }
+    waitedMs += tickMs;
+    const bool keysSent = !sending || sending->state() == QProcess::NotRunning;
+    if (keysSent && current.until()) {
+        ++next;
+        acted = false;
+        return;
+    }
+    if (waitedMs > stepTimeoutMs)
+        fail(keysSent ? QStringLiteral("not on screen in time") : QStringLiteral("keys not sent"));
+}
+
+void Journey::lookAtTheOpenBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    const int needed = messageBoxWidthForTitle(box->windowTitle());
+    if (box->width() < needed) {
+        const QString seen = QStringLiteral("\"%1\": %2 px, needs %3")
+                                 .arg(box->windowTitle())
+                                 .arg(box->width())
+                                 .arg(needed);
+        if (!narrow.contains(seen))
+            narrow << seen;
+    }
+}
+
+void Journey::fail(const QString& why)
+{
+    failed = QStringLiteral("step %1 \"%2\": %3 (active window \"%4\", focus on %5)")
+                 .arg(next + 1)
+                 .arg(steps[next].what, why, activeWindowTitle(),
+                      QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                  : QStringLiteral("nothing"));
+    over = true;
+}
+
+QString activeWindowTitle()
+{
+    QString name = RealDesktop::tool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"),
+                                                                 QStringLiteral("getwindowname")});
+    if (name.endsWith(u'\n'))
+        name.chop(1);
+    return name;
+}
+
+QString throughAccentKeys(const QString& text)
+{
+    static const QList<std::pair<QChar, QChar>> keyOf{
+        {u'á', u'\''}, {u'é', u';'}, {u'í', u'`'}, {u'ó', u'\\'},
+        {u'ú', u'/'},  {u'ñ', u'['}, {u'¡', u'@'}, {u'¿', u'#'},
+    };
+    QString typed = text;
+    for (const auto& [letter, key] : keyOf)
+        typed.replace(letter, key);
+    return typed;
+}

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A learner's journey through the program on a real desktop: steps of real
+// key presses and mouse clicks (xdotool), each followed by what must then be
+// on screen. The steps run from a timer, so they go on inside the event loop
+// of a message box that waits for a real key, as a learner's box does; the
+// test itself waits in `run` until the journey is over.
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+class QEventLoop;
+class QProcess;
+class QWidget;
+
+class Journey : public QObject {
+public:
+    using Act = std::function<void(Journey&)>;
+    using Check = std::function<bool()>;
+
+    explicit Journey(int stepTimeoutMs = 20000);
+    ~Journey() override;
+
+    // A step: what the learner does, then what must hold before the next step.
+    Journey& step(const QString& what, Act act, Check until);
+    // A check alone: what must hold before the next step.
+    Journey& expect(const QString& what, Check until);
+
+    // What a step's act may do: keys by their X names, text typed letter by
+    // letter, a click of the real mouse on a control. One at a time: a step
+    // waits for its keys to be sent before it looks at the screen.
+    void keys(const QStringList& names);
+    void type(const QString& text);
+    void click(const QWidget* control);
+    void clickAt(QPoint onScreen);
+
+    // Walks the journey; false when a step failed, with the reason in failure().
+    bool run();
+    QString failure() const { return failed; }
+    // Every message box seen on the way narrower than its title needs.
+    QStringList narrowBoxes() const { return narrow; }
+
+private:
+    struct Step {
+        QString what;
+        Act act;
+        Check until;
+    };
+    void tick();
+    void xdotool(const QStringList& arguments);
+    void lookAtTheOpenBox();
+    void fail(const QString& why);
+
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    bool acted = false;
+    int waitedMs = 0;
+    int stepTimeoutMs;
+    QProcess* sending = nullptr;
+    QTimer clock;
+    QEventLoop* running = nullptr;
+    bool over = false;
+    QString failed;
+    QStringList narrow;
+};
+
+// The X name of the window that has the keyboard, as the window manager shows it.
+QString activeWindowTitle();
+
+// The xdotool text that types `text` on an English keyboard through the
+// program's accent keys: "miráis" becomes "mir'is".
+QString throughAccentKeys(const QString& text);
