@@ -235,8 +235,7 @@ void enterToNextItem()
 
 void grammarEngine()
 {
-    ZOA_PRN11::fillAll();
-    const SentenceSets& words = ZOA_PRN11::tables;
+    const SentenceSets& words = ZOA_PRN11::words();
     double best = 1e9;
     int calls = 0;
     for (int repetition = 0; repetition < 20; ++repetition) {
@@ -254,7 +253,13 @@ void grammarEngine()
                     for (Person io : {Person::First, Person::Second, Person::Third, Person::Usted})
                         for (int set = 0; set < sentenceSetCount; ++set)
                             for (double r : {0.1, 0.5, 0.9}) {
-                                EngineInput input{0, set, io, activity, subject, type, {}, true, r};
+                                EngineInput input;
+                                input.set = set;
+                                input.indirectObject = io;
+                                input.activity = activity;
+                                input.subject = subject;
+                                input.questionType = type;
+                                input.random = r;
                                 if (patterns->question) {
                                     input.pattern = *patterns->question;
                                     const EngineResult question = buildSentences(input, words);

@@ -5,8 +5,6 @@
 
 namespace ZOA_PRN11 {
 
-SentenceSets tables;
-
 namespace {
 
 using SetWords = std::array<QStringView, sentenceSetCount>;
@@ -36,98 +34,100 @@ const SetWords stressedUstedWords{u"a usted", u"a ustedes", u"a ustedes", u"a us
 const SetWords rowWordsWords{u"dar, jefe, secretaria, flor", u"prestar, bibliotecario, lector, libro", u"mandar, Pablo, chica, carta", u"vender, camarero, médico, coche", u"traer, cartero, Ana, paquete", u"explicar, maestra, niño, matemáticas", u"escribir, Carmen, Juan, carta", u"servir, camarero, cliente, vino"};
 // clang-format on
 
-} // namespace
-
-void fillSubjectNouns()
+void fillSubjectNouns(SentenceSets& tables)
 {
     fill(tables.subjectNouns, subjectNounsWords);
 }
-void fillIndirectObjects()
+void fillIndirectObjects(SentenceSets& tables)
 {
     fill(tables.indirectObjects, indirectObjectsWords);
 }
-void fillDefiniteObjects()
+void fillDefiniteObjects(SentenceSets& tables)
 {
     fill(tables.definiteObjects, definiteObjectsWords);
 }
-void fillIndefiniteObjects()
+void fillIndefiniteObjects(SentenceSets& tables)
 {
     fill(tables.indefiniteObjects, indefiniteObjectsWords);
 }
-void fillVerbFirst()
+void fillVerbFirst(SentenceSets& tables)
 {
     fill(tables.verbFirst, verbFirstWords);
 }
-void fillVerbSecond()
+void fillVerbSecond(SentenceSets& tables)
 {
     fill(tables.verbSecond, verbSecondWords);
 }
-void fillVerbThird()
+void fillVerbThird(SentenceSets& tables)
 {
     fill(tables.verbThird, verbThirdWords);
 }
-void fillVerbInfinitives()
+void fillVerbInfinitives(SentenceSets& tables)
 {
     fill(tables.verbInfinitives, verbInfinitivesWords);
 }
-void fillCliticLo()
+void fillCliticLo(SentenceSets& tables)
 {
     fill(tables.cliticLo, cliticLoWords);
 }
-void fillCliticLe()
+void fillCliticLe(SentenceSets& tables)
 {
     fill(tables.cliticLe, cliticLeWords);
 }
-void fillCliticTe()
+void fillCliticTe(SentenceSets& tables)
 {
     fill(tables.cliticTe, cliticTeWords);
 }
-void fillCliticMe()
+void fillCliticMe(SentenceSets& tables)
 {
     fill(tables.cliticMe, cliticMeWords);
 }
-void fillStressedFirst()
+void fillStressedFirst(SentenceSets& tables)
 {
     fill(tables.stressedFirst, stressedFirstWords);
 }
-void fillStressedSecond()
+void fillStressedSecond(SentenceSets& tables)
 {
     fill(tables.stressedSecond, stressedSecondWords);
 }
-void fillStressedUsted()
+void fillStressedUsted(SentenceSets& tables)
 {
     fill(tables.stressedUsted, stressedUstedWords);
 }
-void fillRowWords()
+void fillRowWords(SentenceSets& tables)
 {
     fill(tables.rowWords, rowWordsWords);
 }
 
-void fillRowPictures()
+SentenceSets filled()
 {
-    for (int set = 0; set < sentenceSetCount; ++set)
-        tables.rowPictures[set] = set + firstSetPicture;
+    SentenceSets tables;
+    // In the order the construction window has always loaded them.
+    fillSubjectNouns(tables);
+    fillVerbFirst(tables);
+    fillVerbSecond(tables);
+    fillVerbThird(tables);
+    fillIndefiniteObjects(tables);
+    fillDefiniteObjects(tables);
+    fillIndirectObjects(tables);
+    fillVerbInfinitives(tables);
+    fillCliticMe(tables);
+    fillStressedFirst(tables);
+    fillCliticTe(tables);
+    fillStressedSecond(tables);
+    fillCliticLe(tables);
+    fillCliticLo(tables);
+    fillRowWords(tables);
+    fillStressedUsted(tables);
+    return tables;
 }
 
-void fillAll()
+} // namespace
+
+const SentenceSets& words()
 {
-    fillSubjectNouns();
-    fillVerbFirst();
-    fillVerbSecond();
-    fillVerbThird();
-    fillRowPictures();
-    fillIndefiniteObjects();
-    fillDefiniteObjects();
-    fillIndirectObjects();
-    fillVerbInfinitives();
-    fillCliticMe();
-    fillStressedFirst();
-    fillCliticTe();
-    fillStressedSecond();
-    fillCliticLe();
-    fillCliticLo();
-    fillRowWords();
-    fillStressedUsted();
+    static const SentenceSets tables = filled();
+    return tables;
 }
 
 } // namespace ZOA_PRN11

@@ -40,36 +40,13 @@ struct SentenceSets {
     SetTexts stressedSecond;    // stressed indirect object, second person
     SetTexts stressedUsted;     // stressed indirect object, usted/ustedes
     SetTexts rowWords;          // the words of the set as shown to the learner
-    // The picture of each set; 0 once the set has been asked in a run.
-    std::array<int, sentenceSetCount> rowPictures{};
-
-    bool isAsked(int set) const { return rowPictures[set] == 0; }
 };
 
 namespace ZOA_PRN11 {
 
-// The program-wide tables, filled when the sentence-construction window loads.
-extern SentenceSets tables;
-
-void fillSubjectNouns();
-void fillIndirectObjects();
-void fillDefiniteObjects();
-void fillIndefiniteObjects();
-void fillVerbFirst();
-void fillVerbSecond();
-void fillVerbThird();
-void fillVerbInfinitives();
-void fillCliticLo();
-void fillCliticLe();
-void fillCliticTe();
-void fillCliticMe();
-void fillStressedFirst();
-void fillStressedSecond();
-void fillStressedUsted();
-void fillRowWords();
-void fillRowPictures();
-
-// All seventeen, in the order the window loads them.
-void fillAll();
+// The words of the eight sets, filled the first time they are asked for and
+// never changed: what a window changes while it runs (which sets it has asked,
+// the waiters' verb) it keeps as its own.
+const SentenceSets& words();
 
 } // namespace ZOA_PRN11

@@ -349,6 +349,8 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
             questionWord,
             plural ? QStringLiteral("hacen") : QStringLiteral("hace"),
             plural ? QStringLiteral("hacéis") : QStringLiteral("haces")};
+    if (plural && !in.pluralVerb.isEmpty())
+        w.V3 = in.pluralVerb;
     if (plural && result.verbThirdOfSet7)
         w.V3 = *result.verbThirdOfSet7;
 

@@ -31,6 +31,9 @@ struct EngineInput {
     QString questionWord;  // kept from the first call of the item
     bool firstCall = true; // the first call for the item draws the question word
     double random = 0.0;   // uniform in [0, 1), for that draw
+    // The waiters' verb as the window keeps it between the calls of an item
+    // (see verbThirdOfSet7); empty for the set's own.
+    QString pluralVerb;
 };
 
 // Everything the engine writes; a field left empty is not written.
@@ -41,6 +44,7 @@ struct EngineResult {
     std::optional<QString> altAnswer2;
     std::optional<QString> questionWord;
     std::optional<QColor> questionColour;
+    // The waiters' verb for this call and the calls after it in the item.
     std::optional<QString> verbThirdOfSet7;
     QString ustedPronoun;
     QString yoPronoun;

@@ -3,6 +3,7 @@
 
 #include "construction/zoa_prn3.h"
 
+#include "construction/construction_help_text.h"
 #include "construction/construction_judging.h"
 #include "construction/sentence_patterns.h"
 #include "drills/answer_rules.h"
@@ -57,7 +58,8 @@ zoa_prn3::zoa_prn3(QWidget* parent)
     Option3D1->setChecked(true);
     Option3D8->setChecked(true);
     D3->setChecked(true);
-    ZOA_PRN11::fillAll();
+    fillRowPictures();
+    pluralVerb = ZOA_PRN11::words().verbThird[pluralSet];
     Label4->setText(wrongAnswer);
 }
 
@@ -177,7 +179,7 @@ void zoa_prn3::resetWindow()
     Label3->clear();
     questionWord.clear();
     Label10->hide();
-    ZOA_PRN11::tables.verbThird[pluralSet] = QStringLiteral("sirven");
+    pluralVerb = QStringLiteral("sirven");
     Label11->clear();
     Label11->hide();
     Label12->hide();
@@ -185,7 +187,7 @@ void zoa_prn3::resetWindow()
     impossibleFlag = 0;
     ustedPronoun.clear();
     yoPronoun.clear();
-    ZOA_PRN11::fillRowPictures();
+    fillRowPictures();
 }
 
 void zoa_prn3::chooseActivity(QRadioButton* activity)
@@ -262,9 +264,10 @@ void zoa_prn3::runEngine(int pattern, bool firstCall)
     input.questionType = questionType();
     input.questionWord = questionWord;
     input.firstCall = firstCall;
+    input.pluralVerb = pluralVerb;
     if (input.firstCall && input.questionType == QuestionType::PartialII)
         input.random = desktop().random();
-    const EngineResult result = buildSentences(input, ZOA_PRN11::tables);
+    const EngineResult result = buildSentences(input, ZOA_PRN11::words());
 
     if (result.questionWord) {
         questionWord = *result.questionWord;
@@ -279,7 +282,7 @@ void zoa_prn3::runEngine(int pattern, bool firstCall)
     ustedPronoun = result.ustedPronoun;
     yoPronoun = result.yoPronoun;
     if (result.verbThirdOfSet7)
-        ZOA_PRN11::tables.verbThird[pluralSet] = *result.verbThirdOfSet7;
+        pluralVerb = *result.verbThirdOfSet7;
     if (result.impossible) {
         logica();
         return;
@@ -305,7 +308,7 @@ void zoa_prn3::logica()
 
 void zoa_prn3::showSet(int set)
 {
-    Image1->setPicture(Picture::numbered(set + firstSetPicture), ZOA_PRN11::tables.rowWords[set]);
+    Image1->setPicture(Picture::numbered(set + firstSetPicture), ZOA_PRN11::words().rowWords[set]);
 }
 
 bool zoa_prn3::startItem()
@@ -313,15 +316,16 @@ bool zoa_prn3::startItem()
     Label3->clear();
     Label4->clear();
     Label10->clear();
-    for (QLineEdit* work : {Text1, Text3, Text4, Text5})
-        work->clear();
+    shownModel.clear();
+    shownQuestion.clear();
+    shownAltAnswer2.clear();
     questionText.clear();
     modelAnswer.clear();
     altAnswer.clear();
     altAnswer2.clear();
-    // A "Quién" question leaves the waiters' verb singular in the shared
-    // words; every item is built from the words as they were filled.
-    ZOA_PRN11::fillVerbThird();
+    // A "Quién" question leaves the waiters' verb singular; every item starts
+    // from the set's own.
+    pluralVerb = ZOA_PRN11::words().verbThird[pluralSet];
 
     if (shownCount < 1 && exerciseChosen())
         pickFirstSet();
@@ -340,8 +344,8 @@ bool zoa_prn3::startItem()
     if (answering && impossibleFlag == 0 && !questionText.isEmpty()) {
         Frame3D5->show();
         Label7->show();
-        Text3->setText(asShown(questionText, true));
-        Label7->setText(Text3->text());
+        shownQuestion = asShown(questionText, true);
+        Label7->setText(shownQuestion);
     } else {
         Label7->hide();
         Frame3D5->hide();
@@ -387,40 +391,39 @@ bool zoa_prn3::startItem()
 void zoa_prn3::prepareSolutionLines()
 {
     const bool asking = activity() == Activity::Ask;
-    Text1->setText(asShown(modelAnswer, asking));
-    Label3->setText(Text1->text());
+    shownModel = asShown(modelAnswer, asking);
+    Label3->setText(shownModel);
     if (!altAnswer2.isEmpty()) {
-        Text4->setText(asShown(altAnswer2, asking));
-        Label10->setText(Text4->text());
+        shownAltAnswer2 = asShown(altAnswer2, asking);
+        Label10->setText(shownAltAnswer2);
     }
 }
 
 void zoa_prn3::pickFirstSet()
 {
     // Every run starts with all eight sets unasked, whatever came before.
-    ZOA_PRN11::fillRowPictures();
+    fillRowPictures();
     currentRow = drawItem(
         0, sentenceSetCount - 1, [](int) { return false; }, desktop().random());
     showSet(currentRow);
-    ZOA_PRN11::tables.rowPictures[currentRow] = 0;
+    rowPictures[currentRow] = 0;
     shownCount = 1;
 }
 
 void zoa_prn3::pickNextSet()
 {
-    const int next =
-        shownCount < sentenceSetCount
-            ? drawItem(
-                  0, sentenceSetCount - 1, [](int set) { return ZOA_PRN11::tables.isAsked(set); },
-                  desktop().random())
-            : -1;
+    const int next = shownCount < sentenceSetCount
+                         ? drawItem(
+                               0, sentenceSetCount - 1, [this](int set) { return isAsked(set); },
+                               desktop().random())
+                         : -1;
     if (next < 0) {
         endRun();
         return;
     }
     currentRow = next;
     showSet(currentRow);
-    ZOA_PRN11::tables.rowPictures[currentRow] = 0;
+    rowPictures[currentRow] = 0;
     ++shownCount;
     Text2->clear();
     Label3->hide();
@@ -455,9 +458,8 @@ void zoa_prn3::checkAnswer()
         judgeConstructionAnswer(tidied(Text2->text()), isQuestionPattern(patternCode), accepted);
     if (verdict.judged) {
         // An empty model still shows as an opening mark in a question.
-        Text1->setText(asShown(modelAnswer, asking));
-        Text4->setText(alt2);
-        Text5->setText(alt);
+        shownModel = asShown(modelAnswer, asking);
+        shownAltAnswer2 = alt2;
     }
     if (Text2->text() != verdict.boxText)
         Text2->setText(verdict.boxText);
@@ -505,50 +507,45 @@ void zoa_prn3::showModel()
     // The set's own picture, whether or not it has been asked in this run.
     showSet(currentRow);
     const bool answering = activity() == Activity::Answer;
-    Text3->setText(questionText);
+    shownQuestion = questionText;
     if (!questionText.isEmpty()) {
-        Text3->setText(asShown(questionText, answering));
-        Label7->setText(Text3->text());
+        shownQuestion = asShown(questionText, answering);
+        Label7->setText(shownQuestion);
     }
-    Text1->setText(asShown(modelAnswer, activity() == Activity::Ask));
-    Text2->setText(Text1->text());
-    Label3->setText(Text1->text());
+    shownModel = asShown(modelAnswer, activity() == Activity::Ask);
+    Text2->setText(shownModel);
+    Label3->setText(shownModel);
     if (answering && questionType() == QuestionType::General) {
-        Text4->setText(asShown(altAnswer, false));
-        Label10->setText(Text4->text());
+        shownAltAnswer2 = asShown(altAnswer, false);
+        Label10->setText(shownAltAnswer2);
         Label10->show();
     }
     // The model ends any run: the next Comenzar starts a new one, in full.
     shownCount = 0;
-    ZOA_PRN11::fillRowPictures();
+    fillRowPictures();
 }
 
 void zoa_prn3::showWords()
 {
     desktop().message(this, QStringLiteral("Palabras"),
                       QStringLiteral("Las palabras de la oración son:\r\n") + QString(9, u' ') +
-                          ZOA_PRN11::tables.rowWords[currentRow],
+                          ZOA_PRN11::words().rowWords[currentRow],
                       Desktop::Icon::Information);
 }
 
 void zoa_prn3::showHelp()
 {
-    desktop().message(
-        this, QStringLiteral("Ayuda"),
-        QStringLiteral(
-            "      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . Ponga su "
-            "solución (en la casilla blanca), luego -para comprobar su solución y pasar a la "
-            "oración siguiente- pulse sobre \"Enter\" o sobre el botón \"Siguiente\".  Si "
-            "necesita ayuda sobre los elementos de la oración (palabras), haga clic sobre el "
-            "dibujo. Si quiere ver la solución correcta, pulse sobre el botón \"Solución\". Para "
-            "recibir información sobre el uso de las letras acentuadas, en caso de necesidad, "
-            "consulte \"Ayuda/Cómo ...\" en el menú principal.\r\n\r\n"
-            "      A \"Comenzar\" gombra kattintva indítsa el a gyakorlatot! Írja be a megoldását "
-            "az üres mezõbe, majd nyomja le az \"Enter\" billentyût, vagy kattintson a "
-            "\"Siguiente\" gombra! Ha a megoldása helyes volt, továbblép a következõ mondatra. Ha "
-            "meg akarja nézni a felhasználandó szavakat, kattintson a képre! A helyes megoldást "
-            "megnézheti, ha a \"Solución\" gombra kattint. Szükség esetén a Fõmenü \"Ayuda/Cómo "
-            "...\" pontjában megtalálja a speciális spanyol betûkre (hangsúly stb.) vonatkozó "
-            "információkat."),
-        Desktop::Icon::Information);
+    desktop().message(this, QStringLiteral("Ayuda"), constructionHelpText(),
+                      Desktop::Icon::Information);
+}
+
+void zoa_prn3::fillRowPictures()
+{
+    for (int set = 0; set < sentenceSetCount; ++set)
+        rowPictures[set] = set + firstSetPicture;
+}
+
+bool zoa_prn3::isAsked(int set) const
+{
+    return rowPictures[set] == 0;
 }

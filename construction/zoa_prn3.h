@@ -6,6 +6,8 @@
 #include "construction/pronoun_engine.h"
 #include "ui/program_window.h"
 
+#include <array>
+
 class AnswerBox;
 class HoverTexts;
 class PictureBox;
@@ -56,6 +58,9 @@ private:
 
     // One call of the grammar engine, its result applied to the window.
     void runEngine(int pattern, bool firstCall);
+    // Every set unasked: each holds the number of its picture again.
+    void fillRowPictures();
+    bool isAsked(int set) const;
     void showSet(int set);
     void prepareSolutionLines();
     QString asShown(const QString& sentence, bool openQuestion) const;
@@ -78,6 +83,15 @@ private:
     QString ustedPronoun;
     QString yoPronoun;
     int impossibleFlag = 0;
+    // The sets asked in this run: a set's picture number, 0 once asked.
+    std::array<int, sentenceSetCount> rowPictures{};
+    // The waiters' verb, which a "Quién" question makes singular for an item.
+    QString pluralVerb;
+    // The accepted sentences as the learner sees them: capitalised, and
+    // opened with "¿" where they ask.
+    QString shownModel;
+    QString shownQuestion;
+    QString shownAltAnswer2;
 
     QGroupBox* Frame3D1 = nullptr;
     QRadioButton* Option3D1 = nullptr;
@@ -115,10 +129,6 @@ private:
     QLabel* Label3 = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* Label4 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
     QPushButton* Command6 = nullptr;
     QPushButton* Command7 = nullptr;
     QPushButton* Command1 = nullptr;
@@ -129,4 +139,6 @@ private:
     QLabel* Label8 = nullptr;
     QMenu* mnuOpciones = nullptr;
     HoverTexts* hover = nullptr;
+
+    friend class ConstructionWindowTest;
 };

@@ -47,14 +47,6 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, QRect geometry, const QS
     return frame;
 }
 
-QLineEdit* makeWorkBox(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->hide();
-    return box;
-}
-
 } // namespace
 
 void zoa_prn3::layOutControls()
@@ -135,11 +127,6 @@ void zoa_prn3::layOutControls()
     Command7 = makeButton(w, "Command7", twips(3000, 6690, 1500, 450), "Siguient&e", commandFont);
     Command1 = makeButton(w, "Command1", twips(4920, 6690, 1500, 450), "Solució&n", commandFont);
     Command7->setDefault(true);
-
-    Text1 = makeWorkBox(w, "Text1");
-    Text3 = makeWorkBox(w, "Text3");
-    Text4 = makeWorkBox(w, "Text4");
-    Text5 = makeWorkBox(w, "Text5");
 
     Label8 = makeLabel(w, "Label8", twips(0, 7230, 9600, 780), "",
                        {times12, centred, Palette::white, Palette::darkGrey, Border::Single, true});

@@ -46,6 +46,8 @@ private slots:
 
 private:
     QRadioButton* option(const char* name) const { return control<QRadioButton>(window, name); }
+    // What the window keeps to itself while it runs.
+    const zoa_prn3* construction() const { return static_cast<const zoa_prn3*>(window.data()); }
     int setOnScreen() const
     {
         return control<PictureBox>(window, "Image1")->property("resource").toInt() - 2;
@@ -97,7 +99,11 @@ void ConstructionWindowTest::loadState()
     QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnuOntop"))->text(),
              QStringLiteral("&OnTop"));
     QVERIFY(desktop->isTopmost(window));
-    QCOMPARE(ZOA_PRN11::tables.verbThird[7], QStringLiteral("sirven"));
+    QCOMPARE(construction()->pluralVerb, QStringLiteral("sirven"));
+    for (int set = 0; set < sentenceSetCount; ++set) {
+        QCOMPARE(construction()->rowPictures[set], set + 2);
+        QVERIFY(!construction()->isAsked(set));
+    }
     QCOMPARE(label("Label2")->text(), QStringLiteral(". / ?"));
 }
 
@@ -180,7 +186,7 @@ void ConstructionWindowTest::wholeRunInEachActivity()
     QVERIFY(answerBox()->isHidden());
     QVERIFY(button("Command7")->isHidden());
     for (int set = 0; set < sentenceSetCount; ++set)
-        QVERIFY(!ZOA_PRN11::tables.isAsked(set));
+        QVERIFY(!construction()->isAsked(set));
 }
 
 void ConstructionWindowTest::capitalsForStatementsNotQuestions()
@@ -342,7 +348,8 @@ void ConstructionWindowTest::solutionModelWordsAndHelp()
     QTest::mouseClick(control<PictureBox>(window, "Image1"), Qt::LeftButton);
     QCOMPARE(desktop->messages.last().title, QStringLiteral("Palabras"));
     QCOMPARE(desktop->messages.last().text, QStringLiteral("Las palabras de la oración son:\r\n") +
-                                                QString(9, u' ') + ZOA_PRN11::tables.rowWords[set]);
+                                                QString(9, u' ') +
+                                                ZOA_PRN11::words().rowWords[set]);
 
     // Modelo mid-run: set 0 as the model, and the next run is a full one.
     QTest::mouseClick(button("Command16"), Qt::LeftButton);

@@ -38,8 +38,7 @@ std::optional<QString> text(const char16_t* s)
 
 SentenceSets loadedSets()
 {
-    ZOA_PRN11::fillAll();
-    return ZOA_PRN11::tables;
+    return ZOA_PRN11::words();
 }
 
 } // namespace
@@ -74,8 +73,6 @@ void PronounEngineTest::vocabulary()
             QVERIFY(!(*clitics)[set].endsWith(QStringLiteral("  ")));
         }
         QVERIFY(!sets.cliticLo[set].endsWith(u' '));
-        QCOMPARE(sets.rowPictures[set], set + 2);
-        QVERIFY(!sets.isAsked(set));
     }
     QCOMPARE(sets.cliticLe[1], QStringLiteral("les "));
     QCOMPARE(sets.stressedSecond[2], QStringLiteral("a vosotras"));
@@ -184,7 +181,7 @@ void PronounEngineTest::questionWordDraw()
 
 void PronounEngineTest::servirAgreesWithQuien()
 {
-    SentenceSets sets = loadedSets();
+    const SentenceSets sets = loadedSets();
     EngineInput question;
     question.pattern = 14;
     question.set = 7;
@@ -197,8 +194,8 @@ void PronounEngineTest::servirAgreesWithQuien()
              std::optional<QString>(QStringLiteral("Quién les sirve el vino a los clientes?")));
 
     // The window keeps the switched form; the answer step switches it back.
-    sets.verbThird[7] = *asked.verbThirdOfSet7;
     EngineInput answer = question;
+    answer.pluralVerb = *asked.verbThirdOfSet7;
     answer.pattern = 15;
     answer.indirectObject = P::Third;
     const EngineResult answered = buildSentences(answer, sets);

@@ -76,7 +76,6 @@ QString asShown(const QString& sentence, bool question)
 // and question word, as the window shows it: solutions and questions.
 void everySentenceTheEngineBuilds(QStringList& solutions, QStringList& questions)
 {
-    ZOA_PRN11::fillAll();
     std::set<QString> seenSolutions;
     std::set<QString> seenQuestions;
     const Person persons[] = {Person::First, Person::Second, Person::Third, Person::Usted};
@@ -101,12 +100,13 @@ void everySentenceTheEngineBuilds(QStringList& solutions, QStringList& questions
                             in.firstCall = false;
                             if (patterns->question) {
                                 in.pattern = *patterns->question;
-                                const EngineResult question = buildSentences(in, ZOA_PRN11::tables);
+                                const EngineResult question =
+                                    buildSentences(in, ZOA_PRN11::words());
                                 if (question.modelAnswer)
                                     seenQuestions.insert(asShown(*question.modelAnswer, true));
                             }
                             in.pattern = patterns->pattern;
-                            const EngineResult built = buildSentences(in, ZOA_PRN11::tables);
+                            const EngineResult built = buildSentences(in, ZOA_PRN11::words());
                             const bool asking = activity == Activity::Ask;
                             for (const auto& sentence :
                                  {built.modelAnswer, built.altAnswer, built.altAnswer2})
