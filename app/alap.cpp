@@ -68,7 +68,7 @@ alap::alap(QWidget* parent)
 
     Label3 = makeLabel(background, QStringLiteral("Label3"), twips(0, 6120, 5925, 855), QString(),
                        {layoutFont(QStringLiteral("MS Serif"), 9.75), Qt::AlignCenter,
-                        Palette::white, Palette::darkGrey, Border::None, true});
+                        Palette::white, Palette::darkGrey, Border::None, Lines::Wrapped});
 
     ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     ayuda->setObjectName(QStringLiteral("ayuda"));

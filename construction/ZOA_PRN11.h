@@ -18,8 +18,6 @@ constexpr int sentenceSetCount = 8;
 // "ustedes", and a "Quién" question asks about one of them.
 constexpr int pluralSet = 7;
 
-// Set i shows the numbered picture i + firstSetPicture.
-constexpr int firstSetPicture = 2;
 
 using SetTexts = std::array<QString, sentenceSetCount>;
 

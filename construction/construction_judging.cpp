@@ -14,7 +14,11 @@ Verdict judgeConstructionAnswer(const QString& tidied, bool question,
     if (!question) {
         const CapitalCorrection corrected = capitaliseAt(typed, 0);
         if (corrected.wasSmall)
-            return {corrected.text, true, false};
+            return {.boxText = corrected.text,
+                    .capitalCorrected = true,
+                    .outcome = Verdict::Outcome::NotJudged};
     }
-    return {typed, false, true, acceptedSentences.contains(typed)};
+    return {.boxText = typed,
+            .outcome = acceptedSentences.contains(typed) ? Verdict::Outcome::Right
+                                                         : Verdict::Outcome::Wrong};
 }

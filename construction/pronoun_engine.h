@@ -20,10 +20,39 @@ enum class Person {
 enum class Activity { MakeSentences, Ask, Answer };
 enum class QuestionType { General, PartialI, PartialII };
 
+// The sentence patterns, numbered as the exercise's own table numbers them.
+// Asking uses the questions; answering asks one of them first (its subject
+// the learner, "tú"), then wants the answer ("yo", or the set's noun).
+enum class Pattern : int {
+    // make sentences, by subject
+    StatementNoun = 1,
+    StatementYo = 2,
+    StatementTu = 3,
+    StatementUsted = 19,
+    // general questions (sí/no), and the answers to them
+    GeneralNoun = 8,
+    GeneralTu = 9,
+    GeneralUsted = 12,
+    GeneralAnswerNoun = 10,
+    GeneralAnswerYo = 11,
+    // partial questions with "hacer", and the answers to them
+    HacerNoun = 4,
+    HacerTu = 5,
+    HacerUsted = 13,
+    HacerAnswerNoun = 6,
+    HacerAnswerYo = 7,
+    // partial questions with a question word, and the answers to them
+    WordNoun = 14,
+    WordTu = 16,
+    WordUsted = 18,
+    WordAnswerNoun = 15,
+    WordAnswerYo = 17,
+};
+
 // Everything the engine reads for one call.
 struct EngineInput {
-    int pattern = 0; // 1..19; see the window for how the choices map to it
-    int set = 0;     // 0..7
+    Pattern pattern{}; // any other value than the named ones builds nothing
+    int set = 0;       // 0..7
     Person indirectObject = Person::Third;
     Activity activity = Activity::MakeSentences;
     Person subject = Person::Third;

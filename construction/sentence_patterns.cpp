@@ -9,38 +9,39 @@ struct PatternRow {
     Activity activity;
     QuestionType type;
     Person subject;
-    std::optional<int> question;
-    int pattern;
+    std::optional<Pattern> question;
+    Pattern pattern;
 };
 
 using A = Activity;
 using Q = QuestionType;
 using P = Person;
+using enum Pattern;
 
 // clang-format off
 constexpr PatternRow patternTable[] = {
     // make sentences: the question type plays no part
-    {A::MakeSentences, Q::General, P::Third,  {},  1},
-    {A::MakeSentences, Q::General, P::First,  {},  2},
-    {A::MakeSentences, Q::General, P::Second, {},  3},
-    {A::MakeSentences, Q::General, P::Usted,  {}, 19},
+    {A::MakeSentences, Q::General,   P::Third,  {},          StatementNoun},
+    {A::MakeSentences, Q::General,   P::First,  {},          StatementYo},
+    {A::MakeSentences, Q::General,   P::Second, {},          StatementTu},
+    {A::MakeSentences, Q::General,   P::Usted,  {},          StatementUsted},
     // ask
-    {A::Ask,    Q::General,   P::Third,  {},  8},
-    {A::Ask,    Q::General,   P::Second, {},  9},
-    {A::Ask,    Q::General,   P::Usted,  {}, 12},
-    {A::Ask,    Q::PartialI,  P::Third,  {},  4},
-    {A::Ask,    Q::PartialI,  P::Second, {},  5},
-    {A::Ask,    Q::PartialI,  P::Usted,  {}, 13},
-    {A::Ask,    Q::PartialII, P::Third,  {}, 14},
-    {A::Ask,    Q::PartialII, P::Second, {}, 16},
-    {A::Ask,    Q::PartialII, P::Usted,  {}, 18},
+    {A::Ask,           Q::General,   P::Third,  {},          GeneralNoun},
+    {A::Ask,           Q::General,   P::Second, {},          GeneralTu},
+    {A::Ask,           Q::General,   P::Usted,  {},          GeneralUsted},
+    {A::Ask,           Q::PartialI,  P::Third,  {},          HacerNoun},
+    {A::Ask,           Q::PartialI,  P::Second, {},          HacerTu},
+    {A::Ask,           Q::PartialI,  P::Usted,  {},          HacerUsted},
+    {A::Ask,           Q::PartialII, P::Third,  {},          WordNoun},
+    {A::Ask,           Q::PartialII, P::Second, {},          WordTu},
+    {A::Ask,           Q::PartialII, P::Usted,  {},          WordUsted},
     // answer: the question, then the answer
-    {A::Answer, Q::General,   P::Third,   8, 10},
-    {A::Answer, Q::General,   P::First,   9, 11},
-    {A::Answer, Q::PartialI,  P::Third,   4,  6},
-    {A::Answer, Q::PartialI,  P::First,   5,  7},
-    {A::Answer, Q::PartialII, P::Third,  14, 15},
-    {A::Answer, Q::PartialII, P::First,  16, 17},
+    {A::Answer,        Q::General,   P::Third,  GeneralNoun, GeneralAnswerNoun},
+    {A::Answer,        Q::General,   P::First,  GeneralTu,   GeneralAnswerYo},
+    {A::Answer,        Q::PartialI,  P::Third,  HacerNoun,   HacerAnswerNoun},
+    {A::Answer,        Q::PartialI,  P::First,  HacerTu,     HacerAnswerYo},
+    {A::Answer,        Q::PartialII, P::Third,  WordNoun,    WordAnswerNoun},
+    {A::Answer,        Q::PartialII, P::First,  WordTu,      WordAnswerYo},
 };
 // clang-format on
 
@@ -56,7 +57,7 @@ std::optional<ItemPatterns> patternsFor(Activity activity, QuestionType type, Pe
     return std::nullopt;
 }
 
-bool isQuestionPattern(int pattern)
+bool isQuestionPattern(Pattern pattern)
 {
     for (const PatternRow& row : patternTable)
         if ((row.activity == Activity::Ask && row.pattern == pattern) || row.question == pattern)

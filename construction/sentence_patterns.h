@@ -10,8 +10,8 @@
 // The sentence pattern of an item, from the learner's choices. Answering asks
 // a question first: its pattern is `question`, and `pattern` is the answer's.
 struct ItemPatterns {
-    std::optional<int> question;
-    int pattern;
+    std::optional<Pattern> question;
+    Pattern pattern;
 };
 
 // No pattern for a combination the options cannot select (asking with a
@@ -20,4 +20,4 @@ std::optional<ItemPatterns> patternsFor(Activity activity, QuestionType type, Pe
 
 // The patterns whose sentences are questions: those asked, and the questions
 // that answering starts with. Their first letter is not corrected.
-bool isQuestionPattern(int pattern);
+bool isQuestionPattern(Pattern pattern);

@@ -14,6 +14,7 @@
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
 #include "ui/picture_box.h"
+#include "ui/pictures.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
@@ -29,6 +30,8 @@ namespace {
 
 const QString wrongAnswer =
     QStringLiteral("No es correcto. Pruébelo otra vez. ¡Atención a la ortografía!");
+// The words stand indented under the line that introduces them.
+constexpr int wordListIndent = 9;
 // An option button of a group can only be cleared with its group's rule
 // suspended for a moment.
 void unselect(QRadioButton* option)
@@ -253,7 +256,7 @@ QString zoa_prn3::asShown(const QString& sentence, bool openQuestion) const
     return openQuestion ? QStringLiteral("¿") + capitalised : capitalised;
 }
 
-void zoa_prn3::runEngine(int pattern, bool firstCall)
+void zoa_prn3::runEngine(Pattern pattern, bool firstCall)
 {
     EngineInput input;
     input.pattern = pattern;
@@ -456,7 +459,7 @@ void zoa_prn3::checkAnswer()
     accepted.removeAll(QString());
     const Verdict verdict =
         judgeConstructionAnswer(tidied(Text2->text()), isQuestionPattern(patternCode), accepted);
-    if (verdict.judged) {
+    if (verdict.outcome != Verdict::Outcome::NotJudged) {
         // An empty model still shows as an opening mark in a question.
         shownModel = asShown(modelAnswer, asking);
         shownAltAnswer2 = alt2;
@@ -467,20 +470,24 @@ void zoa_prn3::checkAnswer()
     // corrected answer with the next Enter.
     if (verdict.capitalCorrected)
         desktop().beep();
-    if (!verdict.judged) {
+    switch (verdict.outcome) {
+    case Verdict::Outcome::NotJudged:
         Text2->focusAtEnd();
-    } else if (verdict.right) {
+        break;
+    case Verdict::Outcome::Right:
         Label3->clear();
         Label10->clear();
         modelAnswer.clear();
         if (exerciseChosen())
             pickNextSet();
-    } else {
+        break;
+    case Verdict::Outcome::Wrong:
         desktop().beep();
         Label4->setText(wrongAnswer);
         Label4->show();
         // The keys go back to the box also when Siguiente was clicked.
         Text2->focusAtEnd();
+        break;
     }
 }
 
@@ -528,8 +535,8 @@ void zoa_prn3::showModel()
 void zoa_prn3::showWords()
 {
     desktop().message(this, QStringLiteral("Palabras"),
-                      QStringLiteral("Las palabras de la oración son:\r\n") + QString(9, u' ') +
-                          ZOA_PRN11::words().rowWords[currentRow],
+                      QStringLiteral("Las palabras de la oración son:\r\n") +
+                          QString(wordListIndent, u' ') + ZOA_PRN11::words().rowWords[currentRow],
                       Desktop::Icon::Information);
 }
 

@@ -57,7 +57,7 @@ private:
     void showHelp();
 
     // One call of the grammar engine, its result applied to the window.
-    void runEngine(int pattern, bool firstCall);
+    void runEngine(Pattern pattern, bool firstCall);
     // Every set unasked: each holds the number of its picture again.
     void fillRowPictures();
     bool isAsked(int set) const;
@@ -73,7 +73,7 @@ private:
 
     // Window variables.
     int currentRow = 0;
-    int patternCode = 0;
+    Pattern patternCode{};
     int shownCount = 0;
     QString questionText;
     QString modelAnswer;

@@ -24,6 +24,8 @@ const QColor teal(0, 128, 128);
 const QColor ioBadge(184, 136, 99);
 // The wrong-answer message: red, yet dark enough to read on the window's grey.
 const QColor warningRed(140, 0, 0);
+// The solution lines.
+const QColor solutionNavy(0, 0, 128);
 
 QRadioButton* makeOption(QWidget* frame, const char* name, QRect geometry, const QString& caption)
 {
@@ -106,15 +108,16 @@ void zoa_prn3::layOutControls()
 
     // clang-format off
     Label12 = makeLabel(w, "Label12", twips(7320, 1350, 2160, 660), "", {times12, centred, Palette::black, Palette::lightGrey, Border::Single});
-    Label11 = makeLabel(w, "Label11", twips(7320, 1350, 2160, 660), "", {layoutFont(QStringLiteral("Times New Roman"), 16), centred, Palette::black, clear, Border::None, false, true});
-    Label4  = makeLabel(w, "Label4",  twips(4080, 3000, 5400, 600), "", {layoutFont(QStringLiteral("Arial"), 9.75), left, warningRed, clear, Border::None, true});
-    Label3  = makeLabel(w, "Label3",  twips(4080, 3660, 5400, 660), "", {times12, left, QColor(0, 0, 128), clear, Border::None, true, true});
-    Label10 = makeLabel(w, "Label10", twips(4080, 4380, 5400, 660), "", {times12, left, QColor(0, 0, 128), clear, Border::None, true, true});
+    Label11 = makeLabel(w, "Label11", twips(7320, 1350, 2160, 660), "", {layoutFont(QStringLiteral("Times New Roman"), 16), centred, Palette::black, clear, Border::None, Lines::One, LongCaption::Shrunk});
+    Label4  = makeLabel(w, "Label4",  twips(4080, 3000, 5400, 600), "", {layoutFont(QStringLiteral("Arial"), 9.75), left, warningRed, clear, Border::None, Lines::Wrapped});
+    Label3  = makeLabel(w, "Label3",  twips(4080, 3660, 5400, 660), "", {times12, left, solutionNavy, clear, Border::None, Lines::Wrapped, LongCaption::Shrunk});
+    Label10 = makeLabel(w, "Label10", twips(4080, 4380, 5400, 660), "", {times12, left, solutionNavy, clear, Border::None, Lines::Wrapped, LongCaption::Shrunk});
     // clang-format on
 
     Frame3D5 = makeFrame(w, "Frame3D5", twips(120, 5220, 9360, 690), QString());
-    Label7 = makeLabel(Frame3D5, "Label7", twips(120, 210, 9120, 390), "",
-                       {times12, centred, Palette::black, clear, Border::None, false, true});
+    Label7 = makeLabel(
+        Frame3D5, "Label7", twips(120, 210, 9120, 390), "",
+        {times12, centred, Palette::black, clear, Border::None, Lines::One, LongCaption::Shrunk});
     Frame3D4 = makeFrame(w, "Frame3D4", twips(120, 5940, 9360, 690), QString());
     Text2 = new AnswerBox(Frame3D4);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -128,8 +131,9 @@ void zoa_prn3::layOutControls()
     Command1 = makeButton(w, "Command1", twips(4920, 6690, 1500, 450), "Solució&n", commandFont);
     Command7->setDefault(true);
 
-    Label8 = makeLabel(w, "Label8", twips(0, 7230, 9600, 780), "",
-                       {times12, centred, Palette::white, Palette::darkGrey, Border::Single, true});
+    Label8 = makeLabel(
+        w, "Label8", twips(0, 7230, 9600, 780), "",
+        {times12, centred, Palette::white, Palette::darkGrey, Border::Single, Lines::Wrapped});
 
     mnuOpciones = addOnTopMenu(QStringLiteral("mnuOpciones"), QStringLiteral("&OnTop"));
 

@@ -65,11 +65,11 @@ DrillLooks DrillWindow::looks() const
     return {layoutFont(QStringLiteral("MS Sans Serif"), 9.75),
             {arial12, Qt::AlignCenter},
             {arial12, right},
-            {arial12, left, Palette::black, Palette::lightGrey, Border::None, false, true},
-            {times12, right, windowText, windowColour, Border::Single, false, true},
-            {times12, left, windowText, windowColour, Border::Single, false, true},
-            {times12, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, false, true},
-            {times12, Qt::AlignCenter, Palette::white, Palette::darkGrey, Border::Single, true}};
+            {arial12, left, Palette::black, Palette::lightGrey, Border::None, Lines::One, LongCaption::Shrunk},
+            {times12, right, windowText, windowColour, Border::Single, Lines::One, LongCaption::Shrunk},
+            {times12, left, windowText, windowColour, Border::Single, Lines::One, LongCaption::Shrunk},
+            {times12, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, Lines::One, LongCaption::Shrunk},
+            {times12, Qt::AlignCenter, Palette::white, Palette::darkGrey, Border::Single, Lines::Wrapped}};
 }
 
 void DrillWindow::addOptionsMenu()
@@ -319,13 +319,17 @@ void DrillWindow::applyVerdict(const Verdict& verdict)
         Text2->setText(verdict.boxText);
     if (verdict.capitalCorrected)
         warnAboutCapitals();
-    if (!verdict.judged) {
+    switch (verdict.outcome) {
+    case Verdict::Outcome::NotJudged:
         Text2->focusAtEnd();
-    } else if (verdict.right) {
+        break;
+    case Verdict::Outcome::Right:
         acceptAnswer();
-    } else {
+        break;
+    case Verdict::Outcome::Wrong:
         refuseAnswer();
         afterRefusal();
+        break;
     }
 }
 

@@ -14,6 +14,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace {
+
+// A learner refused this often on one item is shown the way out.
+constexpr int refusalsBeforeSolution = 2;
+
+} // namespace
+
 GapDrillWindow::GapDrillWindow(std::vector<GapItem> bank, QWidget* parent)
     : DrillWindow(parent)
     , bank(std::move(bank))
@@ -83,7 +90,7 @@ void GapDrillWindow::afterRefusal()
 {
     // Refusals count while the item is on screen in a run, not after an
     // exercise change has taken it away.
-    if (shownCount > 0 && ++refusalsOfItem >= 2)
+    if (shownCount > 0 && ++refusalsOfItem >= refusalsBeforeSolution)
         Command12->show();
 }
 

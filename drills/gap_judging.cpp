@@ -18,8 +18,8 @@ Verdict judgeGapAnswer(const QString& tidied, const GapSentence& sentence)
         verdict.boxText = corrected.text;
         verdict.capitalCorrected = corrected.wasSmall;
     }
-    verdict.judged = true;
-    verdict.right = isRightAnswer(sentence.leadCaption, verdict.boxText, sentence.tailCaption,
-                                  sentence.lead, sentence.answer, sentence.tail);
+    const bool right = isRightAnswer(sentence.leadCaption, verdict.boxText, sentence.tailCaption,
+                                     sentence.lead, sentence.answer, sentence.tail);
+    verdict.outcome = right ? Verdict::Outcome::Right : Verdict::Outcome::Wrong;
     return verdict;
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/pictures.h"
+
 #include <QString>
 
 class PictureBox;
@@ -13,8 +15,6 @@ class PictureBox;
 //   32 yo (f)    36 ella        40 nosotras    44 ellas
 //   33 tú        37 usted       41 vosotros    45 ustedes
 //   34 tú (f)    38 usted (f)   42 vosotras    46 ustedes (f)
-constexpr int firstPersonPicture = 31;
-constexpr int lastPersonPicture = 46;
 
 // What the picture shows, for a learner who cannot see it: "2 2 · vosotros".
 QString personDescription(int resource);

@@ -9,8 +9,12 @@
 // window applies a verdict afterwards, in a fixed order (the box's text, the
 // capital warning, then acceptance or refusal).
 struct Verdict {
+    enum class Outcome {
+        NotJudged, // nothing to judge yet: an empty answer, or a capital just corrected
+        Right,
+        Wrong,
+    };
     QString boxText;               // what the answer box shows from now on
     bool capitalCorrected = false; // a small opening letter became a capital
-    bool judged = false;           // false: nothing to judge (an empty answer)
-    bool right = false;            // meaningful only when judged
+    Outcome outcome = Outcome::NotJudged;
 };

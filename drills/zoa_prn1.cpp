@@ -36,7 +36,7 @@ zoa_prn1::zoa_prn1(QWidget* parent)
     Label2 = makeLabel(w, "Label2", twips(1080, 600, 6975, 375),
                        "Complete con  el pronombre y la forma adecuada del verbo:", look.instruction);
     Label8 = makeLabel(w, "Label8", twips(1440, 4200, 495, 495),  "",
-                       {times13, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, false, true});
+                       {times13, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, Lines::One, LongCaption::Shrunk});
     Label9 = makeLabel(w, "Label9", twips(2160, 4320, 5175, 375), "",
                        look.onWhite);
     Label6 = makeLabel(w, "Label6", twips(120, 4800, 3135, 375),  "",

@@ -55,7 +55,7 @@ zoa_prn4::zoa_prn4(QWidget* parent)
     Label9 = makeLabel(w, "Label9", twips(2160, 4200, 2055, 375), "",
                        look.onWhite);
     Label8 = makeLabel(w, "Label8", twips(6120, 4200, 1455, 375), "",
-                       {times14, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, false, true});
+                       {times14, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, Lines::One, LongCaption::Shrunk});
     Label6 = makeLabel(w, "Label6", twips(120, 4680, 3855, 375),  "",
                        look.lead);
     makeAnswerBox(twips(3960, 4680, 2415, 405), Palette::black, QColor(255, 224, 192));

@@ -18,22 +18,22 @@ void addVerdictColumns()
     QTest::addColumn<QString>("tidied");
     QTest::addColumn<QString>("boxText");
     QTest::addColumn<bool>("capitalCorrected");
-    QTest::addColumn<bool>("judged");
-    QTest::addColumn<bool>("right");
+    QTest::addColumn<Verdict::Outcome>("outcome");
 }
 
 void compareWithRow(const Verdict& verdict)
 {
     QFETCH(QString, boxText);
     QFETCH(bool, capitalCorrected);
-    QFETCH(bool, judged);
-    QFETCH(bool, right);
+    QFETCH(Verdict::Outcome, outcome);
     QCOMPARE(verdict.boxText, boxText);
     QCOMPARE(verdict.capitalCorrected, capitalCorrected);
-    QCOMPARE(verdict.judged, judged);
-    if (judged)
-        QCOMPARE(verdict.right, right);
+    QCOMPARE(verdict.outcome, outcome);
 }
+
+constexpr auto notJudged = Verdict::Outcome::NotJudged;
+constexpr auto right = Verdict::Outcome::Right;
+constexpr auto wrong = Verdict::Outcome::Wrong;
 
 } // namespace
 
@@ -63,22 +63,23 @@ void JudgingTest::gapAnswers_data()
         const char16_t* answer;
         const char16_t* tidied;
         const char16_t* boxText;
-        bool capitalCorrected, judged, right;
+        bool capitalCorrected;
+        Verdict::Outcome outcome;
     };
     // clang-format off
     const Row rows[] = {
         // An answer after the lead: taken as typed, the blanks around it forgiven.
-        {"middle, right",             u"Juan ", u"Juan", u"lo ve",  u" lo ve ", u" lo ve ", false, true, true},
-        {"middle, accent wrong",      u"Juan ", u"Juan", u"lo ve",  u"lo vé",   u"lo vé",   false, true, false},
-        {"middle, capital not made",  u"Juan ", u"Juan", u"lo ve",  u"Lo ve",   u"Lo ve",   false, true, false},
-        {"middle, empty is judged",   u"Juan ", u"Juan", u"lo ve",  u"",        u"",        false, true, false},
+        {"middle, right",             u"Juan ", u"Juan", u"lo ve",  u" lo ve ", u" lo ve ", false, right},
+        {"middle, accent wrong",      u"Juan ", u"Juan", u"lo ve",  u"lo vé",   u"lo vé",   false, wrong},
+        {"middle, capital not made",  u"Juan ", u"Juan", u"lo ve",  u"Lo ve",   u"Lo ve",   false, wrong},
+        {"middle, empty is judged",   u"Juan ", u"Juan", u"lo ve",  u"",        u"",        false, wrong},
         // An answer that opens the sentence: trimmed, its first letter a capital.
-        {"opening, corrected, right", u" ",     u"",     u"Lo veo", u" lo veo ", u"Lo veo", true,  true, true},
-        {"opening, corrected, wrong", u" ",     u"",     u"Lo veo", u"la veo",  u"La veo",  true,  true, false},
-        {"opening, capital typed",    u" ",     u"",     u"Lo veo", u"Lo veo",  u"Lo veo",  false, true, true},
-        {"opening, accented capital", u" ",     u"",     u"Él ve",  u"él ve",   u"Él ve",   true,  true, true},
-        {"after an opening mark",     u"¿ ",    u"¿",    u"Me ve",  u"me ve",   u"Me ve",   true,  true, true},
-        {"opening, blanks not judged",u" ",     u"",     u"Lo veo", u" ",       u"",        false, false, false},
+        {"opening, corrected, right", u" ",     u"",     u"Lo veo", u" lo veo ", u"Lo veo", true,  right},
+        {"opening, corrected, wrong", u" ",     u"",     u"Lo veo", u"la veo",  u"La veo",  true,  wrong},
+        {"opening, capital typed",    u" ",     u"",     u"Lo veo", u"Lo veo",  u"Lo veo",  false, right},
+        {"opening, accented capital", u" ",     u"",     u"Él ve",  u"él ve",   u"Él ve",   true,  right},
+        {"after an opening mark",     u"¿ ",    u"¿",    u"Me ve",  u"me ve",   u"Me ve",   true,  right},
+        {"opening, blanks not judged",u" ",     u"",     u"Lo veo", u" ",       u"",        false, notJudged},
     };
     // clang-format on
     for (const Row& row : rows)
@@ -86,7 +87,7 @@ void JudgingTest::gapAnswers_data()
                                 << QStringLiteral(" a Pedro.") << QString::fromUtf16(row.lead)
                                 << QString::fromUtf16(row.answer) << QStringLiteral("a Pedro.")
                                 << QString::fromUtf16(row.tidied) << QString::fromUtf16(row.boxText)
-                                << row.capitalCorrected << row.judged << row.right;
+                                << row.capitalCorrected << row.outcome;
 }
 
 void JudgingTest::gapAnswers()
@@ -108,21 +109,21 @@ void JudgingTest::transformationAnswers_data()
     const QString answer = QStringLiteral("¿Me lo das?");
     const QString alt = QStringLiteral("¿Me das el libro?");
     QTest::newRow("right") << answer << alt << "¿Me lo das?"
-                           << "¿Me lo das?" << false << true << true;
+                           << "¿Me lo das?" << false << right;
     QTest::newRow("the second answer") << answer << alt << " ¿Me das el libro? "
-                                       << "¿Me das el libro?" << false << true << true;
+                                       << "¿Me das el libro?" << false << right;
     QTest::newRow("capital after the mark") << answer << alt << "¿me lo das?"
-                                            << "¿Me lo das?" << true << true << true;
+                                            << "¿Me lo das?" << true << right;
     QTest::newRow("no mark") << answer << alt << "me lo das?"
-                             << "Me lo das?" << true << true << false;
+                             << "Me lo das?" << true << wrong;
     QTest::newRow("nothing typed") << answer << alt << " "
-                                   << "" << false << false << false;
+                                   << "" << false << notJudged;
     QTest::newRow("a bare mark") << answer << alt << " ¿ "
-                                 << "¿" << false << false << false;
+                                 << "¿" << false << notJudged;
     QTest::newRow("no second answer") << "Lo veo."
                                       << ""
                                       << "lo veo."
-                                      << "Lo veo." << true << true << true;
+                                      << "Lo veo." << true << right;
 }
 
 void JudgingTest::transformationAnswers()
@@ -145,27 +146,27 @@ void JudgingTest::constructionAnswers_data()
                                 "¿Le da el jefe las flores a la secretaria?"};
     QTest::newRow("statement, right")
         << false << statements << " El jefe le da unas flores a la secretaria. "
-        << "El jefe le da unas flores a la secretaria." << false << true << true;
+        << "El jefe le da unas flores a la secretaria." << false << right;
     QTest::newRow("statement, second sentence")
         << false << statements << "El jefe da unas flores a la secretaria."
-        << "El jefe da unas flores a la secretaria." << false << true << true;
+        << "El jefe da unas flores a la secretaria." << false << right;
     // A small capital is corrected first and judged with the next Enter.
     QTest::newRow("statement, small capital")
         << false << statements << "el jefe le da unas flores a la secretaria."
-        << "El jefe le da unas flores a la secretaria." << true << false << false;
+        << "El jefe le da unas flores a la secretaria." << true << notJudged;
     QTest::newRow("statement, wrong") << false << statements << "El jefe le da flores."
-                                      << "El jefe le da flores." << false << true << false;
+                                      << "El jefe le da flores." << false << wrong;
     QTest::newRow("nothing typed is judged") << false << statements << " "
-                                             << "" << false << true << false;
+                                             << "" << false << wrong;
     QTest::newRow("question, third sentence")
         << true << questions << "¿Le da el jefe las flores a la secretaria?"
-        << "¿Le da el jefe las flores a la secretaria?" << false << true << true;
+        << "¿Le da el jefe las flores a la secretaria?" << false << right;
     QTest::newRow("question, small letter taken as typed")
         << true << questions << "¿le da el jefe unas flores a la secretaria?"
-        << "¿le da el jefe unas flores a la secretaria?" << false << true << false;
+        << "¿le da el jefe unas flores a la secretaria?" << false << wrong;
     QTest::newRow("question without its mark")
         << true << questions << "Le da el jefe unas flores a la secretaria?"
-        << "Le da el jefe unas flores a la secretaria?" << false << true << false;
+        << "Le da el jefe unas flores a la secretaria?" << false << wrong;
 }
 
 void JudgingTest::constructionAnswers()

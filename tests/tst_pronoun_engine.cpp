@@ -94,7 +94,7 @@ void PronounEngineTest::everyRule()
     QFETCH(int, index);
     const RuleCase& c = ruleCases[index];
     EngineInput input;
-    input.pattern = c.pattern;
+    input.pattern = Pattern(c.pattern); // numbered as the exercise's table numbers them
     input.set = c.set;
     input.indirectObject = c.indirectObject;
     input.activity = c.activity;
@@ -183,7 +183,7 @@ void PronounEngineTest::servirAgreesWithQuien()
 {
     const SentenceSets sets = loadedSets();
     EngineInput question;
-    question.pattern = 14;
+    question.pattern = Pattern::WordNoun;
     question.set = 7;
     question.activity = A::Answer;
     question.questionWord = QStringLiteral("Quién");
@@ -196,7 +196,7 @@ void PronounEngineTest::servirAgreesWithQuien()
     // The window keeps the switched form; the answer step switches it back.
     EngineInput answer = question;
     answer.pluralVerb = *asked.verbThirdOfSet7;
-    answer.pattern = 15;
+    answer.pattern = Pattern::WordAnswerNoun;
     answer.indirectObject = P::Third;
     const EngineResult answered = buildSentences(answer, sets);
     QCOMPARE(answered.verbThirdOfSet7, std::optional<QString>(QStringLiteral("sirven")));
@@ -213,20 +213,20 @@ void PronounEngineTest::servirAgreesWithQuien()
 void PronounEngineTest::subjectPronounsAndUnknownPatterns()
 {
     EngineInput input;
-    input.pattern = 20;
+    input.pattern = Pattern(20);
     input.set = 7;
     EngineResult result = buildSentences(input, loadedSets());
     QCOMPARE(result.ustedPronoun, QStringLiteral("ustedes"));
     QCOMPARE(result.yoPronoun, QStringLiteral("nosotros"));
     QVERIFY(!result.impossible && !result.modelAnswer);
-    input.pattern = 0;
+    input.pattern = Pattern(0);
     input.set = 2;
     result = buildSentences(input, loadedSets());
     QCOMPARE(result.ustedPronoun, QStringLiteral("usted"));
     QCOMPARE(result.yoPronoun, QStringLiteral("yo"));
     QVERIFY(!result.modelAnswer);
     input.set = 8; // no such set: nothing at all
-    input.pattern = 1;
+    input.pattern = Pattern::StatementNoun;
     QVERIFY(!buildSentences(input, loadedSets()).modelAnswer);
 }
 
@@ -276,8 +276,8 @@ void PronounEngineTest::patternsFromChoices()
         return;
     }
     QVERIFY(patterns);
-    QCOMPARE(patterns->question.value_or(0), question);
-    QCOMPARE(patterns->pattern, pattern);
+    QCOMPARE(int(patterns->question.value_or(Pattern(0))), question);
+    QCOMPARE(int(patterns->pattern), pattern);
 }
 
 QTEST_APPLESS_MAIN(PronounEngineTest)

@@ -14,11 +14,14 @@ enum class ModelLead {
     Nothing, // the base sentence alone
 };
 
+// What Solución and Modelo show of an item's accepted answers.
+enum class ShownAnswers { First, Both };
+
 // An exercise button of the transformation window, and how the exercise
 // shows its model, its solutions and the hover texts of its cue and picture.
 struct TransformationExercise {
     ExerciseRow row;
-    bool bothAnswers; // Solución and Modelo show both accepted answers
+    ShownAnswers shownAnswers;
     ModelLead modelLead;
     QStringView modelWords;
     int modelGap; // blanks between the lead and the base sentence

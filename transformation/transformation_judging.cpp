@@ -12,8 +12,10 @@ Verdict judgeTransformationAnswer(const QString& tidied, const QString& answer,
 {
     const QString typed = trimBlanks(tidied);
     if (typed.isEmpty() || typed == u"¿")
-        return {typed};
+        return {.boxText = typed};
     const CapitalCorrection corrected = capitaliseAt(typed, typed.startsWith(u'¿') ? 1 : 0);
     const bool right = corrected.text == answer || corrected.text == altAnswer;
-    return {corrected.text, corrected.wasSmall, true, right};
+    return {.boxText = corrected.text,
+            .capitalCorrected = corrected.wasSmall,
+            .outcome = right ? Verdict::Outcome::Right : Verdict::Outcome::Wrong};
 }

@@ -199,8 +199,9 @@ void zoa_prn2::showSolution()
     if (!row || !hasItem())
         return;
     const QString solution =
-        row->bothAnswers ? answerAndAlternative(answerText[currentItem], altAnswerText[currentItem])
-                         : answerText[currentItem];
+        row->shownAnswers == ShownAnswers::Both
+            ? answerAndAlternative(answerText[currentItem], altAnswerText[currentItem])
+            : answerText[currentItem];
     desktop().message(this, QStringLiteral("Solución"), solution, Desktop::Icon::Exclamation);
     Text2->setFocus();
 }
@@ -219,7 +220,7 @@ void zoa_prn2::showModel()
     else if (row->modelLead == ModelLead::Words)
         text = row->modelWords.toString();
     text += QString(row->modelGap, u' ') + model.baseSentence.toString() + crlf + crlf;
-    text += row->bothAnswers
+    text += row->shownAnswers == ShownAnswers::Both
                 ? answerAndAlternative(model.answer.toString(), model.altAnswer.toString())
                 : model.answer.toString();
     desktop().message(this, QStringLiteral("Modelo"), text, Desktop::Icon::Information);

@@ -61,13 +61,13 @@ void paintBackground(QWidget* widget, const QColor& colour)
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
                   const LabelLook& look)
 {
-    QLabel* label =
-        look.shrinkToFit ? new FittingLabel(caption, parent) : new QLabel(caption, parent);
+    QLabel* label = look.longCaption == LongCaption::Shrunk ? new FittingLabel(caption, parent)
+                                                            : new QLabel(caption, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(look.font);
     label->setAlignment(look.alignment);
-    label->setWordWrap(look.wrap);
+    label->setWordWrap(look.lines == Lines::Wrapped);
     // Captions are shown as they stand; "&" in a text is a letter, not an access key.
     label->setTextFormat(Qt::PlainText);
     QPalette palette = label->palette();

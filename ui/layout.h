@@ -41,14 +41,20 @@ QFont layoutFont(const QString& family, qreal pointSize, bool bold = true);
 
 enum class Border { None, Single };
 
+// A caption stands on one line, or wraps at the label's width.
+enum class Lines { One, Wrapped };
+// A caption too long for its label is cut at the label's edge, or drawn
+// smaller (down to 8 pt) so that it is read whole.
+enum class LongCaption { Cut, Shrunk };
+
 struct LabelLook {
     QFont font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QColor text = Palette::black;
     QColor back = Palette::lightGrey;
     Border border = Border::None;
-    bool wrap = false;
-    bool shrinkToFit = false; // a long caption is drawn smaller rather than cut
+    Lines lines = Lines::One;
+    LongCaption longCaption = LongCaption::Cut;
 };
 
 QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption,

@@ -10,9 +10,9 @@ namespace {
 
 QString numberedPath(int resource)
 {
-    if (resource >= 31 && resource <= 46)
+    if (resource >= firstPersonPicture && resource <= lastPersonPicture)
         return QStringLiteral(":/persons/%1.svg").arg(resource);
-    if (resource >= 2 && resource <= 9)
+    if (resource >= firstSetPicture && resource <= lastSetPicture)
         return QStringLiteral(":/sets/%1.svg").arg(resource);
     return {};
 }

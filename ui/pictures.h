@@ -8,6 +8,13 @@
 
 class QSvgRenderer;
 
+// The numbered pictures: the person pictures, one per grammatical person, and
+// the pictures of the eight sentence sets, set i showing picture i + 2.
+constexpr int firstPersonPicture = 31;
+constexpr int lastPersonPicture = 46;
+constexpr int firstSetPicture = 2;
+constexpr int lastSetPicture = 9;
+
 // A picture of the program: one shared object per resource, so that two
 // controls showing the same picture hold the very same object and can be
 // compared by identity. Numbered pictures carry their resource number.
@@ -15,7 +22,7 @@ class Picture {
 public:
     Picture() = default;
 
-    // The numbered pictures: persons 31 to 46, sentence sets 2 to 9.
+    // A numbered picture: a person or a sentence set.
     static Picture numbered(int resource);
     // The other pictures, by their path under the resources (":/about/frame1.svg").
     static Picture named(const QString& path);
