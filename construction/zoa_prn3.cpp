@@ -406,8 +406,7 @@ void zoa_prn3::pickFirstSet()
 {
     // Every run starts with all eight sets unasked, whatever came before.
     fillRowPictures();
-    currentRow = drawItem(
-        0, sentenceSetCount - 1, [](int) { return false; }, desktop().random());
+    currentRow = drawFirstItem(0, sentenceSetCount - 1, desktop().random());
     showSet(currentRow);
     rowPictures[currentRow] = 0;
     shownCount = 1;
@@ -415,11 +414,9 @@ void zoa_prn3::pickFirstSet()
 
 void zoa_prn3::pickNextSet()
 {
-    const int next = shownCount < sentenceSetCount
-                         ? drawItem(
-                               0, sentenceSetCount - 1, [this](int set) { return isAsked(set); },
-                               desktop().random())
-                         : -1;
+    const int next = drawNextItem(
+        0, sentenceSetCount - 1, shownCount, [this](int set) { return isAsked(set); },
+        [] { return desktop().random(); });
     if (next < 0) {
         endRun();
         return;

@@ -21,6 +21,34 @@ DrillWindow::DrillWindow(QWidget* parent)
 {
 }
 
+void DrillWindow::makeSharedControls(const SharedControlPlaces& places)
+{
+    const DrillLooks look = looks();
+    auto at = [](const QRect& t) { return twips(t.x(), t.y(), t.width(), t.height()); };
+    QWidget* w = background;
+    // clang-format off
+    Command1 = makeButton(w, "Command1", at(places.comenzar),    "&Comenzar",  look.command);
+    Command4 = makeButton(w, "Command4", at(places.ayuda),       "&Ayuda",     look.command);
+    Command3 = makeButton(w, "Command3", at(places.salir),       "&Salir",     look.command);
+    Label4   = makeLabel(w,  "Label4",   at(places.heading),     "Ejercicios:", look.heading);
+    Label1   = makeLabel(w,  "Label1",   at(places.code),        "",           look.code);
+    Label2   = makeLabel(w,  "Label2",   at(places.instruction), places.instructionText.toString(), look.instruction);
+    Command2 = makeButton(w, "Command2", at(places.siguiente),   "Si&guiente", look.command);
+    Label3   = makeLabel(w,  "Label3",   at(places.statusLine),  "",           look.status);
+    // clang-format on
+}
+
+void DrillWindow::finishWindow(std::vector<ExerciseRow> rows, const QList<QWidget*>& before,
+                               const QList<QWidget*>& after, QSize clientAreaTwips)
+{
+    makeExerciseButtons(std::move(rows));
+    Command1->setEnabled(false);
+    Command2->hide();
+    mnuOptions = addOnTopMenu(QStringLiteral("mnuOptions"), QStringLiteral("On&Top"));
+    setTabOrderOf(before + exerciseButtonsInTabOrder() + after);
+    loadWindow(twipsSize(clientAreaTwips.width(), clientAreaTwips.height()));
+}
+
 void DrillWindow::loadWindow(QSize clientArea)
 {
     connect(Command1, &QPushButton::clicked, this, &DrillWindow::startRun);
@@ -62,19 +90,18 @@ DrillLooks DrillWindow::looks() const
     const QColor windowText = palette().color(QPalette::Text);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    return {layoutFont(QStringLiteral("MS Sans Serif"), 9.75),
-            {arial12, Qt::AlignCenter},
-            {arial12, right},
-            {arial12, left, Palette::black, Palette::lightGrey, Border::None, Lines::One, LongCaption::Shrunk},
-            {times12, right, windowText, windowColour, Border::Single, Lines::One, LongCaption::Shrunk},
-            {times12, left, windowText, windowColour, Border::Single, Lines::One, LongCaption::Shrunk},
-            {times12, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, Lines::One, LongCaption::Shrunk},
-            {times12, Qt::AlignCenter, Palette::white, Palette::darkGrey, Border::Single, Lines::Wrapped}};
-}
-
-void DrillWindow::addOptionsMenu()
-{
-    mnuOptions = addOnTopMenu(QStringLiteral("mnuOptions"), QStringLiteral("On&Top"));
+    return {
+        layoutFont(QStringLiteral("MS Sans Serif"), 9.75),
+        {arial12, Qt::AlignCenter},
+        {arial12, right},
+        {arial12, left, Palette::black, Palette::lightGrey, Border::None, Lines::One,
+         LongCaption::Shrunk},
+        {times12, right, windowText, windowColour, Border::Single, Lines::One, LongCaption::Shrunk},
+        {times12, left, windowText, windowColour, Border::Single, Lines::One, LongCaption::Shrunk},
+        {times12, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, Lines::One,
+         LongCaption::Shrunk},
+        {times12, Qt::AlignCenter, Palette::white, Palette::darkGrey, Border::Single,
+         Lines::Wrapped}};
 }
 
 void DrillWindow::makeTranscriptBox(QRect geometry)
@@ -227,22 +254,16 @@ void DrillWindow::startRun()
 
 void DrillWindow::pickFirstItem(int first, int last)
 {
-    currentItem = drawItem(
-        first, last, [](int) { return false; }, desktop().random());
+    currentItem = drawFirstItem(first, last, desktop().random());
     shownCount = 1;
 }
 
 void DrillWindow::pickNextItem(int first, int last)
 {
-    const int total = last - first + 1;
-    const int next = shownCount < total ? drawItem(
-                                              first, last,
-                                              [this](int item) {
-                                                  return item >= baseSentence.size() ||
-                                                         baseSentence[item].isEmpty();
-                                              },
-                                              desktop().random())
-                                        : -1;
+    const int next = drawNextItem(
+        first, last, shownCount,
+        [this](int item) { return item >= baseSentence.size() || baseSentence[item].isEmpty(); },
+        [] { return desktop().random(); });
     if (next < 0) {
         endRun();
         return;

@@ -32,6 +32,20 @@ struct DrillLooks {
     LabelLook status;      // the status line
 };
 
+// Where a drill window's layout puts the controls that every drill window
+// has, in twips.
+struct SharedControlPlaces {
+    QRect comenzar;
+    QRect ayuda;
+    QRect salir;
+    QRect heading; // "Ejercicios:"
+    QRect code;
+    QRect instruction;
+    QStringView instructionText;
+    QRect siguiente;
+    QRect statusLine;
+};
+
 // The drill-run cycle that the drill windows share: choose an exercise,
 // Comenzar, judge each answer, draw the next unanswered item at random, end
 // the run. A window lays out its controls, supplies its bank and exercise
@@ -51,18 +65,19 @@ public:
 protected:
     explicit DrillWindow(QWidget* parent = nullptr);
 
-    // Called at the end of the window's constructor, once every control
-    // exists: wires the controls to the cycle and runs the load step.
-    void loadWindow(QSize clientArea);
+    // A window's constructor makes the shared controls first, then its own,
+    // and ends with finishWindow: the exercise buttons of its table, Comenzar
+    // waiting for an exercise and Siguiente for a run, the options menu, the
+    // tab order (the exercise buttons between `before` and `after`), and the
+    // load step, which wires the controls to the cycle.
+    void makeSharedControls(const SharedControlPlaces& places);
+    void finishWindow(std::vector<ExerciseRow> rows, const QList<QWidget*>& before,
+                      const QList<QWidget*>& after, QSize clientAreaTwips);
 
     // Controls that every drill window has, placed where its layout says.
     DrillLooks looks() const;
-    void addOptionsMenu();
     void makeTranscriptBox(QRect geometry);
     void makeAnswerBox(QRect geometry, const QColor& text, const QColor& back);
-    // One button per row of the window's exercise table, in the table's order.
-    void makeExerciseButtons(std::vector<ExerciseRow> rows);
-    QList<QWidget*> exerciseButtonsInTabOrder() const;
     // A hover text that runs movi, for the labels that name the exercise.
     HoverTexts::Text moviText();
 
@@ -133,6 +148,11 @@ protected:
     int shownCount = 0;
 
 private:
+    void loadWindow(QSize clientArea);
+    // One button per row of the window's exercise table, in the table's order.
+    void makeExerciseButtons(std::vector<ExerciseRow> rows);
+    QList<QWidget*> exerciseButtonsInTabOrder() const;
+
     struct ExerciseButton {
         QPushButton* button;
         ExerciseRow row;

@@ -18,3 +18,17 @@ int drawItem(int first, int last, const std::function<bool(int)>& isAnswered, do
     const auto pick = std::min(static_cast<std::size_t>(scaled), open.size() - 1);
     return open[pick];
 }
+
+int drawFirstItem(int first, int last, double r)
+{
+    return drawItem(
+        first, last, [](int) { return false; }, r);
+}
+
+int drawNextItem(int first, int last, int shown, const std::function<bool(int)>& isAnswered,
+                 const std::function<double()>& random)
+{
+    if (shown >= last - first + 1)
+        return -1;
+    return drawItem(first, last, isAnswered, random());
+}

@@ -24,17 +24,21 @@ zoa_prn1::zoa_prn1(QWidget* parent)
     setWindowTitle(QStringLiteral(
         "        ZOArcicios gramaticales:   Pronombres personales   ---   Unidad  5"));
 
+    makeSharedControls(
+        {.comenzar = {0, 0, 1455, 495},
+         .ayuda = {1440, 0, 1095, 495},
+         .salir = {2520, 0, 1095, 495},
+         .heading = {3600, 120, 1575, 375},
+         .code = {120, 600, 855, 375},
+         .instruction = {1080, 600, 6975, 375},
+         .instructionText = u"Complete con  el pronombre y la forma adecuada del verbo:",
+         .siguiente = {4080, 5280, 1215, 495},
+         .statusLine = {120, 5760, 9375, 735}});
+
     const DrillLooks look = looks();
     const QFont times13 = layoutFont(QStringLiteral("Times New Roman"), 13.5);
     // clang-format off
     QWidget* w = background;
-    Command1 = makeButton(w, "Command1", twips(0, 0, 1455, 495),     "&Comenzar", look.command);
-    Command4 = makeButton(w, "Command4", twips(1440, 0, 1095, 495),  "&Ayuda",    look.command);
-    Command3 = makeButton(w, "Command3", twips(2520, 0, 1095, 495),  "&Salir",    look.command);
-    Label4 = makeLabel(w, "Label4", twips(3600, 120, 1575, 375), "Ejercicios:", look.heading);
-    Label1 = makeLabel(w, "Label1", twips(120, 600, 855, 375),   "",            look.code);
-    Label2 = makeLabel(w, "Label2", twips(1080, 600, 6975, 375),
-                       "Complete con  el pronombre y la forma adecuada del verbo:", look.instruction);
     Label8 = makeLabel(w, "Label8", twips(1440, 4200, 495, 495),  "",
                        {times13, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, Lines::One, LongCaption::Shrunk});
     Label9 = makeLabel(w, "Label9", twips(2160, 4320, 5175, 375), "",
@@ -43,27 +47,15 @@ zoa_prn1::zoa_prn1(QWidget* parent)
                        look.lead);
     Label7 = makeLabel(w, "Label7", twips(5520, 4800, 3855, 375), "",
                        look.tail);
-    Command2 = makeButton(w, "Command2", twips(4080, 5280, 1215, 495), "Si&guiente", look.command);
-    Label3 = makeLabel(w, "Label3", twips(120, 5760, 9375, 735),  "",
-                       look.status);
     // clang-format on
-
     makeTranscriptBox(twips(240, 960, 9135, 3135));
     makeAnswerBox(twips(3240, 4800, 2295, 405), QColor(255, 0, 0), QColor(255, 192, 255));
-
-    makeExerciseButtons({unit5Exercises.begin(), unit5Exercises.end()});
-
-    Command1->setEnabled(false);
-    Command2->hide();
-
     makeSolutionButton({5400, 5280}, look.command);
-    addOptionsMenu();
 
     // Labels take no focus; the buttons and boxes follow in the laid-out order.
-    setTabOrderOf(QList<QWidget*>{Command1, Text2, Text5, Command2, Command12, Command3, Command4} +
-                  exerciseButtonsInTabOrder());
-
-    loadWindow(twipsSize(9540, 6495));
+    finishWindow({unit5Exercises.begin(), unit5Exercises.end()},
+                 {Command1, Text2, Text5, Command2, Command12, Command3, Command4}, {},
+                 {9540, 6495});
     addHoverTexts();
 }
 

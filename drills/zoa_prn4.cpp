@@ -36,17 +36,20 @@ zoa_prn4::zoa_prn4(QWidget* parent)
     setWindowTitle(QStringLiteral(
         "        Vadidurudo rerezererora:   Pronombres personales  ---   Unidad 10"));
 
+    makeSharedControls({.comenzar = {0, 0, 1215, 495},
+                        .ayuda = {1200, 0, 975, 495},
+                        .salir = {2160, 0, 855, 495},
+                        .heading = {4920, 120, 1575, 375},
+                        .code = {120, 720, 735, 375},
+                        .instruction = {960, 720, 5655, 375},
+                        .instructionText = u"Complete con  la preposición y el pronombre:",
+                        .siguiente = {4080, 5160, 1215, 495},
+                        .statusLine = {120, 5760, 9375, 735}});
+
     const DrillLooks look = looks();
     const QFont times14 = layoutFont(QStringLiteral("Times New Roman"), 14.25);
     // clang-format off
     QWidget* w = background;
-    Command1 = makeButton(w, "Command1", twips(0, 0, 1215, 495),    "&Comenzar", look.command);
-    Command4 = makeButton(w, "Command4", twips(1200, 0, 975, 495),  "&Ayuda",    look.command);
-    Command3 = makeButton(w, "Command3", twips(2160, 0, 855, 495),  "&Salir",    look.command);
-    Label4 = makeLabel(w, "Label4", twips(4920, 120, 1575, 375), "Ejercicios:", look.heading);
-    Label1 = makeLabel(w, "Label1", twips(120, 720, 735, 375),   "",            look.code);
-    Label2 = makeLabel(w, "Label2", twips(960, 720, 5655, 375),
-                       "Complete con  la preposición y el pronombre:", look.instruction);
     makeTranscriptBox(twips(240, 1080, 9135, 2775));
     Image2 = new PictureBox("Image2", twips(4320, 3960, 975, 615), PictureBox::Fit::Centre, w);
     Image1 = new PictureBox("Image1", twips(5295, 3960, 735, 615), PictureBox::Fit::Centre, w);
@@ -61,22 +64,13 @@ zoa_prn4::zoa_prn4(QWidget* parent)
     makeAnswerBox(twips(3960, 4680, 2415, 405), Palette::black, QColor(255, 224, 192));
     Label7 = makeLabel(w, "Label7", twips(6360, 4680, 3015, 375), "",
                        look.tail);
-    Command2 = makeButton(w, "Command2", twips(4080, 5160, 1215, 495), "Si&guiente", look.command);
-    Label3 = makeLabel(w, "Label3", twips(120, 5760, 9375, 735),  "",
-                       look.status);
     // clang-format on
-
-    makeExerciseButtons({unit10Exercises.begin(), unit10Exercises.end()});
-    Command1->setEnabled(false);
-    Command4->hide();
-    Command2->hide();
+    // Beside Siguiente, whose row is higher in this window than in the Unit 5 one.
     makeSolutionButton({5400, 5160}, look.command);
-    addOptionsMenu();
+    Command4->hide();
 
-    setTabOrderOf(QList<QWidget*>{Command1, Text2, Command2, Command12, Command3, Command4} +
-                  exerciseButtonsInTabOrder() + QList<QWidget*>{Text5});
-
-    loadWindow(twipsSize(9540, 6495));
+    finishWindow({unit10Exercises.begin(), unit10Exercises.end()},
+                 {Command1, Text2, Command2, Command12, Command3, Command4}, {Text5}, {9540, 6495});
     addHoverTexts();
 }
 

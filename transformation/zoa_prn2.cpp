@@ -33,17 +33,19 @@ zoa_prn2::zoa_prn2(QWidget* parent)
     setWindowTitle(QStringLiteral(
         " Vadidurudo rerezererora:   Pronombres personales  ---   Unidades   5  -  11"));
 
-    const DrillLooks look = looks();
+    makeSharedControls({.comenzar = {0, 0, 1215, 495},
+                        .ayuda = {1200, 0, 975, 495},
+                        .salir = {2160, 0, 855, 495},
+                        .heading = {3960, 120, 1500, 375},
+                        .code = {120, 720, 855, 375},
+                        .instruction = {1080, 720, 5295, 375},
+                        .instructionText = u"Transforme la oración según el modelo:",
+                        .siguiente = {4080, 5160, 1215, 495},
+                        .statusLine = {120, 5760, 9375, 735}});
 
+    const DrillLooks look = looks();
     // clang-format off
     QWidget* w = background;
-    Command1  = makeButton(w, "Command1",  twips(0, 0, 1215, 495),       "&Comenzar", look.command);
-    Command4  = makeButton(w, "Command4",  twips(1200, 0, 975, 495),     "&Ayuda",    look.command);
-    Command3  = makeButton(w, "Command3",  twips(2160, 0, 855, 495),     "&Salir",    look.command);
-    Label4 = makeLabel(w, "Label4", twips(3960, 120, 1500, 375), "Ejercicios:", look.heading);
-    Label1 = makeLabel(w, "Label1", twips(120, 720, 855, 375),   "",            look.code);
-    Label2 = makeLabel(w, "Label2", twips(1080, 720, 5295, 375),
-                       "Transforme la oración según el modelo:", look.instruction);
     makeTranscriptBox(twips(240, 1080, 9135, 2775));
     Image1 = new PictureBox("Image1", twips(2235, 3960, 615, 615), PictureBox::Fit::Centre, w);
     Image1->setAccessibleName(QStringLiteral("Persona"));
@@ -54,31 +56,21 @@ zoa_prn2::zoa_prn2(QWidget* parent)
     makeAnswerBox(twips(1680, 4680, 6180, 405), Palette::black, QColor(255, 255, 192));
     Label7 = makeLabel(w, "Label7", twips(7965, 4680, 1410, 375), "",
                        look.tail);
-    Command2  = makeButton(w, "Command2",  twips(4080, 5160, 1215, 495), "Si&guiente", look.command);
     Command13 = makeButton(w, "Command13", twips(6600, 5160, 1095, 495), "&Modelo",    look.command);
     Command12 = makeButton(w, "Command12", twips(7800, 5160, 1095, 495), "So&lución",  look.command);
-    Label3 = makeLabel(w, "Label3", twips(120, 5760, 9375, 735),  "",
-                       look.status);
     // clang-format on
-
-    std::vector<ExerciseRow> rows;
-    for (const TransformationExercise& exercise : transformationExercises)
-        rows.push_back(exercise.row);
-    makeExerciseButtons(std::move(rows));
-    Command1->setEnabled(false);
     Command4->hide();
-    Command2->hide();
     Command12->hide();
     Command13->hide();
     connect(Command12, &QPushButton::clicked, this, &zoa_prn2::showSolution);
     connect(Command13, &QPushButton::clicked, this, &zoa_prn2::showModel);
-    addOptionsMenu();
 
-    setTabOrderOf(
-        QList<QWidget*>{Command1, Text2, Command2, Command13, Command12, Command3, Command4} +
-        exerciseButtonsInTabOrder() + QList<QWidget*>{Text5});
-
-    loadWindow(twipsSize(9540, 6495));
+    std::vector<ExerciseRow> rows;
+    for (const TransformationExercise& exercise : transformationExercises)
+        rows.push_back(exercise.row);
+    finishWindow(std::move(rows),
+                 {Command1, Text2, Command2, Command13, Command12, Command3, Command4}, {Text5},
+                 {9540, 6495});
     addHoverTexts();
 }
 
