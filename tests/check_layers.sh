@@ -5,8 +5,11 @@
 # Every #include of the program's own headers follows the layer picture:
 #   ui  <-  drills  <-  transformation, construction  <-  app
 # A layer may include its own headers and those of the layers beneath it, and
-# nothing else; the tests, tools and benchmarks may include any layer. Lists
-# every include that breaks the picture and fails if there is one.
+# nothing else; the tests, tools and benchmarks may include any layer. Every
+# form counts: "layer/file.h" and <layer/file.h> as the include path finds
+# them, and a quoted path beside the including file ("../app/file.h"), which
+# the compiler finds whatever the include path is. Lists every include that
+# breaks the picture and fails if there is one.
 set -euo pipefail
 root=${1:?source directory}
 cd "$root"
@@ -20,20 +23,33 @@ declare -A may_use=(
 )
 layers="ui drills transformation construction app"
 
+# The folder of the project that an include of `file` reaches, or nothing.
+reached_folder() {
+    local file=$1 line=$2 path found
+    [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<])([^\"\>]+)[\"\>] ]] || return 0
+    path=${BASH_REMATCH[2]}
+    if [ "${BASH_REMATCH[1]}" = '"' ] &&
+        { [ -e "$(dirname "$file")/$path" ] || [[ $path == ./* || $path == ../* ]]; }; then
+        found=$(realpath -m --relative-to=. "$(dirname "$file")/$path")
+    else
+        found=$(realpath -m --relative-to=. "$path")
+    fi
+    case "$found" in */*) echo "${found%%/*}" ;; esac
+}
+
 wrong=0
 for layer in $layers; do
     for file in "$layer"/*.cpp "$layer"/*.h; do
         [ -e "$file" ] || continue
         while IFS= read -r line; do
-            used=${line#*\"}
-            used=${used%%/*}
+            used=$(reached_folder "$file" "$line")
             # Only the program's own layers are checked; Qt and the system are not.
             case " $layers " in *" $used "*) ;; *) continue ;; esac
             case " ${may_use[$layer]} " in
                 *" $used "*) ;;
                 *) echo "$file: $line (a $layer file may use: ${may_use[$layer]})"; wrong=1 ;;
             esac
-        done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' "$file" || true)
+        done < <(grep -E '^[[:space:]]*#[[:space:]]*include' "$file" || true)
     done
 done
 
