@@ -188,8 +188,6 @@ void zoa_prn3::resetWindow()
     Label12->hide();
     shownCount = 0;
     impossibleFlag = 0;
-    ustedPronoun.clear();
-    yoPronoun.clear();
     fillRowPictures();
 }
 
@@ -282,8 +280,6 @@ void zoa_prn3::runEngine(Pattern pattern, bool firstCall)
         word.setColor(QPalette::WindowText, readableTextOn(*result.questionColour));
         Label11->setPalette(word);
     }
-    ustedPronoun = result.ustedPronoun;
-    yoPronoun = result.yoPronoun;
     if (result.verbThirdOfSet7)
         pluralVerb = *result.verbThirdOfSet7;
     if (result.impossible) {
@@ -456,11 +452,6 @@ void zoa_prn3::checkAnswer()
     accepted.removeAll(QString());
     const Verdict verdict =
         judgeConstructionAnswer(tidied(Text2->text()), isQuestionPattern(patternCode), accepted);
-    if (verdict.outcome != Verdict::Outcome::NotJudged) {
-        // An empty model still shows as an opening mark in a question.
-        shownModel = asShown(modelAnswer, asking);
-        shownAltAnswer2 = alt2;
-    }
     if (Text2->text() != verdict.boxText)
         Text2->setText(verdict.boxText);
     // A small capital is corrected with a beep alone; the learner sends the

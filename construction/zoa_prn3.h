@@ -80,8 +80,6 @@ private:
     QString altAnswer;
     QString altAnswer2;
     QString questionWord;
-    QString ustedPronoun;
-    QString yoPronoun;
     int impossibleFlag = 0;
     // The sets asked in this run: a set's picture number, 0 once asked.
     std::array<int, sentenceSetCount> rowPictures{};

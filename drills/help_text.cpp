@@ -3,6 +3,8 @@
 
 #include "drills/help_text.h"
 
+// The Hungarian text writes ő and ű as "õ" and "û", as the program always has:
+// the learner reads "mezõbe", "billentyût".
 QString drillHelpText(const QString& spanishBoxColour, const QString& hungarianBoxColour)
 {
     return QStringLiteral("      Para comenzar el ejercicio, pulse sobre el botón \"Comenzar\" . "

@@ -6,6 +6,10 @@
 #include "drills/exercise_descriptions.h"
 
 // clang-format off
+// "4/&a" and "4/&c" share their access keys with "&Ayuda" and "&Comenzar":
+// Alt+A and Alt+C move the focus between the two controls that share them,
+// and Space or Enter then presses the one the learner wants. Kept as the
+// window has always had them.
 const std::array<ExerciseRow, 7> unit5Exercises{{
     // twips                  caption    button       code       items   description                                        tab
     {{5280, 0, 735, 495},    u"&3",     {"Command5",  u"5/3.",   0, 11,  ExerciseDescription::unit5Exercise3},          3},

@@ -136,5 +136,7 @@ void zoa_prn4::Ikon2()
 
 QString zoa_prn4::helpText() const
 {
+    // The help calls the light-orange answer box of this window yellow, as it
+    // always has; learners find the box by its place under the sentence.
     return drillHelpText(QStringLiteral("amarilla"), QStringLiteral("sárga"));
 }

@@ -16,6 +16,9 @@ constexpr QStringView complementPerson = u"La persona gramatical(Complemento)";
 
 using namespace ExerciseDescription;
 
+// "9/&11" and "&10/11" share Alt+1: it moves the focus between the two
+// buttons, and Space or Enter then presses the one the learner wants. Kept as
+// the window has always had them.
 // clang-format off
 const std::array<TransformationExercise, 7> transformationExercises{{
     {{{6495, 0, 975, 495}, u"9/&11",

@@ -164,6 +164,8 @@ void zoa_prn2::Ikon()
         showPerson(Image1, picture);
 }
 
+// The boxes of this window say "Unidades 5 - 10" although its exercises reach
+// Unit 11: the learner sees the titles the window has always had.
 QString zoa_prn2::runTitle() const
 {
     return QStringLiteral("Pronombres   ---   Unidades 5 - 10");
