@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QWidget;
@@ -26,10 +27,11 @@ QWidget* show(const QString& name);
 // The open window of that name, or nullptr.
 QWidget* find(const QString& name);
 
+// The same, as the class it is expected to be; nullptr if it is another.
 template <class T>
 T* showAs(const QString& name)
 {
-    return static_cast<T*>(show(name));
+    return qobject_cast<T*>(show(name));
 }
 
 } // namespace WindowRegistry
