@@ -73,7 +73,6 @@ void registerWindows()
 
 void startProgram()
 {
-    registerFontSubstitutes();
     registerWindows();
     QWidget* splash = WindowRegistry::show(QStringLiteral("sobre"));
     // The windows' icon and the menu's pictures need not hold up the splash.
