@@ -32,6 +32,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showBusyPointer();
+    void loadLaterFrames();
+
     QLabel* Panel3D1;
     PictureBox* Image1;
     PictureBox* Image2;

@@ -4,7 +4,8 @@
 // The program's own start-up, observed: prints the monotonic time at which
 // the splash is on screen, the time of the splash timer's first tick and the
 // time at which the main menu is on screen; once the backdrop is on screen
-// as well, the peak memory of the process, and then it ends.
+// as well, the peak memory of the process, and then it ends. With "splash"
+// it ends as soon as the splash is on screen.
 
 #include "app/startup.h"
 #include "memory.h"
@@ -34,8 +35,13 @@ protected:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    OnScreen splash(QStringLiteral("sobre"),
-                    [](QWidget*) { std::printf("on-screen %lld\n", monotonicNanoseconds()); });
+    // "splash": end with the splash on screen (for profiling the start alone).
+    const bool splashOnly = QCoreApplication::arguments().contains(QStringLiteral("splash"));
+    OnScreen splash(QStringLiteral("sobre"), [splashOnly](QWidget*) {
+        std::printf("on-screen %lld\n", monotonicNanoseconds());
+        if (splashOnly)
+            QCoreApplication::exit(0);
+    });
     bool menuShown = false;
     bool backdropShown = false;
     auto endOnceBothShown = [&] {
