@@ -14,6 +14,7 @@
 #include "ui/first_paint.h"
 #include "ui/layout.h"
 #include "ui/window_registry.h"
+#include "ui/window_stacking.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -39,6 +40,8 @@ void prepareMainMenu()
     // The first menu bar of the program asks the style for the icon of its
     // overflow button, and reading that picture loads the image plugins.
     QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    // The menu's load step asks this (of the X server, on X11).
+    windowSystemKeepsWindowsBeneath();
 }
 
 } // namespace
