@@ -12,6 +12,8 @@
 #include "ui/window_registry.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +29,7 @@ private slots:
     void startUpShowsTheSplashThenTheMenu();
     void aBoxOnTheSplashHoldsItsTimers();
     void theLogoMovesBeforeTheSplashIsPainted();
+    void theWindowIconComesWithoutAPaintedSplash();
     void catalogue_data();
     void catalogue();
     void salirAndASecondLaunchGiveFreshWindows();
@@ -132,6 +135,17 @@ void MainMenuTest::theLogoMovesBeforeTheSplashIsPainted()
     QCOMPARE(logo->picture().path(), QStringLiteral(":/about/frame2.svg"));
     splash->animateLogo();
     QCOMPARE(logo->picture().path(), QStringLiteral(":/about/frame3.svg"));
+}
+
+// A splash that goes before it was ever painted still leaves the windows
+// their icon.
+void MainMenuTest::theWindowIconComesWithoutAPaintedSplash()
+{
+    QApplication::setWindowIcon(QIcon());
+    startupDone = false;
+    startProgram();
+    delete openWindow("sobre");
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
 }
 
 void MainMenuTest::catalogue_data()
