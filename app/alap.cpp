@@ -6,10 +6,12 @@
 #include "app/exercise_catalogue.h"
 #include "app/sobre.h"
 #include "ui/desktop.h"
+#include "ui/first_paint.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
 #include "ui/window_placement.h"
 #include "ui/window_registry.h"
+#include "ui/window_stacking.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -90,10 +92,24 @@ alap::alap(QWidget* parent)
                                Label3->height() - seen.height() + air / 2);
 
     // The menu's load step: the background goes up behind it, the menu
-    // itself in the middle of the screen and in front of everything.
-    WindowRegistry::show(QStringLiteral("hatter"));
+    // itself in the middle of the screen and in front of everything. The
+    // full-screen backdrop costs more to put up than the menu. Where the window
+    // system keeps it beneath by itself, it follows the menu's first picture
+    // within a few milliseconds, without taking the keys from the menu;
+    // elsewhere windows are stacked in the order they come, and it goes first.
+    if (windowSystemKeepsWindowsBeneath())
+        afterFirstPaint(this, [this] { showBackdrop(); });
+    else
+        showBackdrop();
     centreOnScreen(this);
     desktop().setTopmost(this, true);
+}
+
+void alap::showBackdrop()
+{
+    // Not once the program is ending: "&Cerrar" has taken the backdrop away.
+    if (!ending)
+        WindowRegistry::showBehind(QStringLiteral("hatter"));
 }
 
 void alap::addHoverTexts(const std::vector<QToolButton*>& icons)
@@ -122,6 +138,9 @@ void alap::launchExercise(const CatalogueRow& row)
     // The exercise is chosen: Enter in the new window starts it.
     if (auto* exerciseWindow = qobject_cast<ProgramWindow*>(window))
         exerciseWindow->keysToStart();
+    // Should the click have come before the menu's first picture, the
+    // backdrop goes up now: it stays behind the drill window.
+    showBackdrop();
     leavingForExercise = true;
     close();
 }
@@ -159,6 +178,7 @@ void alap::showAccentHelp()
 
 void alap::endProgram()
 {
+    ending = true;
     // exit(), not quit(): quit() would first ask every open window to close
     // and run its closing step, and the program ends without them.
     if (QWidget* backdrop = WindowRegistry::find(QStringLiteral("hatter")))

@@ -32,9 +32,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The background window, behind the menu (the second half of the load step).
+    void showBackdrop();
     void addHoverTexts(const std::vector<QToolButton*>& icons);
 
     bool leavingForExercise = false;
+    bool ending = false;
 
     QLabel* Panel3D1;
     QPushButton* Command1;

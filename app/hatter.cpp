@@ -18,6 +18,9 @@ hatter::hatter(QWidget* parent)
     setObjectName(QStringLiteral("hatter"));
     setWindowTitle(QStringLiteral("Z O A"));
     paintBackground(this, QColor(255, 255, 224));
+    // It goes up behind the menu and takes no keys from it. Said before the
+    // window state below, which makes the native window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     // The whole screen, even where no window manager maximizes windows.
     resize(twipsSize(7365, 5820));
     if (const QScreen* screen = QGuiApplication::primaryScreen())

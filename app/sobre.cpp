@@ -4,6 +4,7 @@
 #include "app/sobre.h"
 
 #include "ui/desktop.h"
+#include "ui/first_paint.h"
 #include "ui/layout.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_box.h"
@@ -103,10 +104,9 @@ sobre::sobre(QWidget* parent)
         *frameBoxes[i] =
             new PictureBox(QLatin1String(frames[i]), twips(120 + 720 * i, 3000, 615, 495),
                            PictureBox::Fit::Stretch, this);
-        (*frameBoxes[i])
-            ->setPicture(Picture::named(QStringLiteral(":/about/frame%1.svg").arg(i + 1)));
         (*frameBoxes[i])->hide();
     }
+    Image3->setPicture(Picture::named(QStringLiteral(":/about/frame1.svg")));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -124,18 +124,39 @@ sobre::sobre(QWidget* parent)
     desktop().setTopmost(this, true);
     Image1->setPicture(Image3->picture(), QStringLiteral("ZOA"));
     if (!startupDone) {
-        // The busy pointer over the whole splash, the picture that opens
-        // "Mi ez?" included: the program is getting ready.
-        setCursor(Qt::WaitCursor);
         Command1->hide();
+        // The splash's first picture comes first: the pointer's theme and the
+        // later frames of the logo are read once it is on screen, a fifth of a
+        // second before the logo moves.
+        afterFirstPaint(this, [this] {
+            showBusyPointer();
+            loadLaterFrames();
+        });
     } else {
         unsetCursor();
         Image2->setCursor(Qt::PointingHandCursor);
         Command1->show();
+        loadLaterFrames();
     }
     Timer1->start();
     Timer2->start();
     qApp->installEventFilter(this);
+}
+
+void sobre::showBusyPointer()
+{
+    // The busy pointer over the whole splash, the picture that opens "Mi ez?"
+    // included: the program is getting ready. Only while it is the splash.
+    if (!startupDone && !givingWay)
+        setCursor(Qt::WaitCursor);
+}
+
+void sobre::loadLaterFrames()
+{
+    if (Image4->picture().isNull())
+        Image4->setPicture(Picture::named(QStringLiteral(":/about/frame2.svg")));
+    if (Image5->picture().isNull())
+        Image5->setPicture(Picture::named(QStringLiteral(":/about/frame3.svg")));
 }
 
 void sobre::becomeAboutBox()
@@ -149,6 +170,7 @@ void sobre::becomeAboutBox()
 
 void sobre::animateLogo()
 {
+    loadLaterFrames(); // should the logo move before the splash was ever painted
     const Picture shown = Image1->picture();
     if (shown == Image3->picture())
         Image1->setPicture(Image4->picture(), QStringLiteral("ZOA"));

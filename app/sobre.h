@@ -34,6 +34,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showBusyPointer();
+    void loadLaterFrames();
+
     QLabel* Panel3D1;
     PictureBox* Image1;
     PictureBox* Image2;

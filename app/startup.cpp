@@ -11,40 +11,20 @@
 #include "drills/zoa_prn1.h"
 #include "drills/zoa_prn4.h"
 #include "transformation/zoa_prn2.h"
+#include "ui/first_paint.h"
 #include "ui/layout.h"
-#include "ui/message_boxes.h"
 #include "ui/window_registry.h"
+#include "ui/window_stacking.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPointer>
-#include <QTimer>
+#include <QStyle>
+#include <memory>
+#include <utility>
 
 namespace {
-
-// Runs `work` once the window has painted itself for the first time.
-void afterFirstPaint(QWidget* window, std::function<void()> work)
-{
-    struct Watch : QObject {
-        std::function<void()> work;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint) {
-                watched->removeEventFilter(this);
-                // Like every timer of the program, it waits while a message box is open.
-                QTimer::singleShot(0, watched,
-                                   [work = work] { MessageBoxes::whenAllClosed(qApp, work); });
-                deleteLater();
-            }
-            return false;
-        }
-    };
-    auto* watch = new Watch;
-    watch->work = std::move(work);
-    watch->setParent(window);
-    window->installEventFilter(watch);
-}
 
 // The splash is on screen for a fifth of a second: what the main menu needs
 // is made ready meanwhile, so that the menu comes at once when it is due.
@@ -52,10 +32,16 @@ void prepareMainMenu()
 {
     for (const CatalogueRow& row : exerciseCatalogue)
         exerciseIcon(row).pixmap(QSize(40, 40), qApp->devicePixelRatio());
-    for (const QFont& font : {layoutFont(QStringLiteral("MS Sans Serif"), 9.75),
-                              layoutFont(QStringLiteral("Times New Roman"), 12),
-                              layoutFont(QStringLiteral("MS Serif"), 9.75)})
-        QFontMetrics(font).horizontalAdvance(QStringLiteral("5/4/a Cerrar"));
+    for (const QFont& font :
+         {layoutFont(QStringLiteral("MS Sans Serif"), 9.75),
+          layoutFont(QStringLiteral("Times New Roman"), 12),
+          layoutFont(QStringLiteral("MS Serif"), 9.75), QApplication::font("QMenuBar")})
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("5/4/a Cerrar Ayuda"));
+    // The first menu bar of the program asks the style for the icon of its
+    // overflow button, and reading that picture loads the image plugins.
+    QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    // The menu's load step asks this (of the X server, on X11).
+    windowSystemKeepsWindowsBeneath();
 }
 
 } // namespace
@@ -73,14 +59,20 @@ void registerWindows()
 
 void startProgram()
 {
-    registerFontSubstitutes();
     registerWindows();
     QWidget* splash = WindowRegistry::show(QStringLiteral("sobre"));
     // The windows' icon and the menu's pictures need not hold up the splash.
-    afterFirstPaint(splash, [] {
+    // Should the splash go without ever having been painted (a desktop that
+    // never showed it), they come as it goes.
+    auto prepared = std::make_shared<bool>(false);
+    auto prepare = [prepared] {
+        if (std::exchange(*prepared, true))
+            return;
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/program.svg")));
         prepareMainMenu();
-    });
+    };
+    afterFirstPaint(splash, prepare);
+    QObject::connect(splash, &QObject::destroyed, qApp, prepare, Qt::QueuedConnection);
 }
 
 void discardWindows()

@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,17 +30,24 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <malloc.h>
+#include <map>
 #include <vector>
 
 namespace {
 
+// One figure of the table: its runs, and the one value judged against the
+// target, the median of the runs or the worst of them.
 struct Figure {
     QString name;
-    double value;
+    std::vector<double> runs;
     QString unit;
     double target;
-    bool met() const { return value <= target; }
+    bool judgedByWorst = false;
+
+    double value() const;
+    bool met() const { return !runs.empty() && value() <= target; }
 };
 
 std::vector<Figure> figures;
@@ -49,7 +57,22 @@ double median(std::vector<double> values)
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double Figure::value() const
+{
+    return judgedByWorst ? *std::max_element(runs.begin(), runs.end()) : median(runs);
+}
+
+// "min–max" of the runs, or a dash for a single measurement.
+QString spread(const std::vector<double>& runs)
+{
+    if (runs.size() < 2)
+        return QStringLiteral("–");
+    const auto [low, high] = std::minmax_element(runs.begin(), runs.end());
+    return QStringLiteral("%1–%2").arg(*low, 0, 'f', 2).arg(*high, 0, 'f', 2);
 }
 
 double milliseconds(long long from, long long to)
@@ -57,14 +80,36 @@ double milliseconds(long long from, long long to)
     return double(to - from) / 1e6;
 }
 
-// Runs the event loop until `done` holds, or a few seconds pass.
-bool waitFor(const std::function<bool()>& done)
+// Runs the event loop until `done` holds, or a few seconds pass. The loop
+// sleeps until the next event arrives and `done` is asked after each pass,
+// so the wait ends with the event that ends it; a timer at the deadline
+// wakes the loop when nothing else does (armed again should it come early).
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000)
 {
-    return QTest::qWaitFor(done, 5000);
+    const QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.setSingleShot(true);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        if (!wake.isActive())
+            wake.start(std::max<qint64>(1, deadline.remainingTime()));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+// Lets what the program does after a window is on screen run out; not timed.
+void settle(int ms)
+{
+    waitFor([] { return false; }, ms);
 }
 
 struct ProcessRun {
     double startupMs = 0;
+    double tickMs = 0;
     double menuMs = 0;
     double peakKb = 0;
 };
@@ -82,6 +127,8 @@ ProcessRun runProcess(const QString& program, const QStringList& arguments = {})
             continue;
         if (words[0] == "on-screen")
             run.startupMs = milliseconds(started, words[1].toLongLong());
+        else if (words[0] == "tick")
+            run.tickMs = milliseconds(started, words[1].toLongLong());
         else if (words[0] == "menu")
             run.menuMs = milliseconds(started, words[1].toLongLong());
         else if (words[0] == "peak-kb")
@@ -90,70 +137,98 @@ ProcessRun runProcess(const QString& program, const QStringList& arguments = {})
     return run;
 }
 
+// Each pair's ratio: the runs were made in turn, so a pair shares the
+// machine's mood of the moment.
+std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> result;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] > 0 && b[i] > 0)
+            result.push_back(a[i] / b[i]);
+    return result;
+}
+
+QString medianAndSpread(const std::vector<double>& runs)
+{
+    return QStringLiteral("%1 ms (%2)").arg(median(runs), 0, 'f', 1).arg(spread(runs));
+}
+
+// Start-up against the toolkit's floor: a window with one line of text pays
+// for the font database as the splash does, so it is the yardstick; the empty
+// window is printed for reference. The same fresh processes give the cold
+// path from the splash's tick to the main menu.
 void startUpAgainstTheBareWindow(const QString& folder)
 {
-    std::vector<double> bare, withText, zoa, bareKb, zoaKb;
-    for (int i = 0; i < 15; ++i) {
+    const int runs = 15;
+    std::vector<double> bare, withText, zoa, tickToMenu, extraKb;
+    for (int i = 0; i < runs; ++i) {
         const ProcessRun b = runProcess(folder + QStringLiteral("/bare_window"));
         const ProcessRun t =
             runProcess(folder + QStringLiteral("/bare_window"), {QStringLiteral("text")});
         const ProcessRun z = runProcess(folder + QStringLiteral("/startup_probe"));
-        withText.push_back(t.startupMs);
         bare.push_back(b.startupMs);
+        withText.push_back(t.startupMs);
         zoa.push_back(z.startupMs);
-        bareKb.push_back(b.peakKb);
-        zoaKb.push_back(z.peakKb);
+        if (z.tickMs > 0 && z.menuMs > z.tickMs)
+            tickToMenu.push_back(z.menuMs - z.tickMs);
+        extraKb.push_back((z.peakKb - b.peakKb) / 1024);
     }
-    std::printf("start-up: bare window %.1f ms, bare window with one line of text %.1f ms, "
-                "splash %.1f ms (medians of 15)\n",
-                median(bare), median(withText), median(zoa));
-    figures.push_back({QStringLiteral("start-up, splash on screen / bare window"),
-                       median(zoa) / median(bare), QStringLiteral("×"), 1.15});
-    figures.push_back({QStringLiteral("peak memory, menu open, above the bare window"),
-                       (median(zoaKb) - median(bareKb)) / 1024, QStringLiteral("MB"), 15});
+    std::printf("start-up (medians of %d, min–max): bare window %s, bare window with one line "
+                "of text %s, splash %s; splash / bare window %.2f ×\n",
+                runs, qPrintable(medianAndSpread(bare)), qPrintable(medianAndSpread(withText)),
+                qPrintable(medianAndSpread(zoa)), median(ratios(zoa, bare)));
+    figures.push_back({QStringLiteral("start-up, splash on screen / bare window with one line of "
+                                      "text"),
+                       ratios(zoa, withText), QStringLiteral("×"), 1.10});
+    figures.push_back({QStringLiteral("peak memory, menu open, above the bare window"), extraKb,
+                       QStringLiteral("MB"), 15});
+    figures.push_back({QStringLiteral("splash tick to main menu on screen, fresh process"),
+                       tickToMenu, QStringLiteral("ms"), 15});
 }
+
+// Records the time of the first tick of the timer it watches.
+struct FirstTick : QObject {
+    long long at = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && !at)
+            at = monotonicNanoseconds();
+        return false;
+    }
+};
 
 void splashTickToMenu()
 {
     std::vector<double> delays;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         discardWindows();
         startupDone = false;
-        long long tick = 0;
         long long menu = 0;
         startProgram();
         QWidget* splash = WindowRegistry::find(QStringLiteral("sobre"));
-        auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
-        struct TickWatch : QObject {
-            long long* tick;
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                if (e->type() == QEvent::Timer && !*tick)
-                    *tick = monotonicNanoseconds();
-                return false;
-            }
-        } watch;
-        watch.tick = &tick;
-        timer->installEventFilter(&watch);
+        FirstTick tick;
+        splash->findChild<QTimer*>(QStringLiteral("Timer1"))->installEventFilter(&tick);
         OnScreen probe(QStringLiteral("alap"), [&](QWidget*) { menu = monotonicNanoseconds(); });
         waitFor([&] { return menu != 0; });
-        if (tick && menu)
-            delays.push_back(milliseconds(tick, menu));
+        // The first start in this process warms it; fresh processes are measured above.
+        if (i > 0 && tick.at && menu)
+            delays.push_back(milliseconds(tick.at, menu));
+        settle(30);
     }
-    figures.push_back({QStringLiteral("splash tick to main menu on screen"), median(delays),
-                       QStringLiteral("ms"), 30});
+    figures.push_back({QStringLiteral("splash tick to main menu on screen, warm"), delays,
+                       QStringLiteral("ms"), 10});
 }
 
 void iconClickToWindow()
 {
     std::map<QString, std::vector<double>> perWindow;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 4; ++round) {
         for (const CatalogueRow& row : exerciseCatalogue) {
             discardWindows();
             startupDone = true;
             auto* menu = WindowRegistry::showAs<alap>(QStringLiteral("alap"));
             waitFor([menu] { return menu->windowHandle() && menu->windowHandle()->isExposed(); });
-            QTest::qWait(20);
+            settle(20);
             long long shown = 0;
             OnScreen probe(QString::fromLatin1(row.window),
                            [&](QWidget*) { shown = monotonicNanoseconds(); });
@@ -161,14 +236,16 @@ void iconClickToWindow()
             const long long clicked = monotonicNanoseconds();
             icon->click();
             waitFor([&] { return shown != 0; });
-            if (round > 0) // the first round loads fonts and pictures once
+            if (round > 0 && shown) // the first round loads fonts and pictures once
                 perWindow[QString::fromLatin1(row.window)].push_back(milliseconds(clicked, shown));
         }
     }
-    for (const auto& [window, delays] : perWindow)
-        figures.push_back({QStringLiteral("icon click to %1 on screen (worst icon)").arg(window),
-                           *std::max_element(delays.begin(), delays.end()), QStringLiteral("ms"),
-                           30});
+    for (const auto& [window, delays] : perWindow) {
+        figures.push_back({QStringLiteral("icon click to %1 on screen (median)").arg(window),
+                           delays, QStringLiteral("ms"), 8});
+        figures.push_back({QStringLiteral("icon click to %1 on screen (worst)").arg(window), delays,
+                           QStringLiteral("ms"), 12, true});
+    }
 }
 
 QString rightAnswer(QWidget* window)
@@ -208,8 +285,8 @@ void enterToNextItem()
             steps.push_back(judge(box));
         }
     }
-    figures.push_back({QStringLiteral("Enter on a right answer to the next item (median)"),
-                       median(steps), QStringLiteral("ms"), 1});
+    figures.push_back({QStringLiteral("Enter on a right answer to the next item"), steps,
+                       QStringLiteral("ms"), 1});
 
     // A long paste, refused: tidied, judged and painted.
     start->click();
@@ -226,17 +303,16 @@ void enterToNextItem()
         QCoreApplication::processEvents();
         tenMb.push_back(judge(box));
     }
-    figures.push_back(
-        {QStringLiteral("Enter on a 1 MB paste"), median(oneMb), QStringLiteral("ms"), 50});
+    figures.push_back({QStringLiteral("Enter on a 1 MB paste"), oneMb, QStringLiteral("ms"), 50});
     figures.push_back({QStringLiteral("Enter on a 10 MB paste / on a 1 MB paste"),
-                       median(tenMb) / median(oneMb), QStringLiteral("×"), 12});
+                       ratios(tenMb, oneMb), QStringLiteral("×"), 12});
     discardWindows();
 }
 
 void grammarEngine()
 {
     const SentenceSets& words = ZOA_PRN11::words();
-    double best = 1e9;
+    std::vector<double> passes;
     int calls = 0;
     for (int repetition = 0; repetition < 20; ++repetition) {
         calls = 0;
@@ -272,11 +348,11 @@ void grammarEngine()
                                 calls += answer.impossible ? 1 : 1;
                             }
                 }
-        best = std::min(best, double(clock.nsecsElapsed()) / 1e6);
+        passes.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::printf("grammar engine: %d calls over every choice a learner can make\n", calls);
     figures.push_back(
-        {QStringLiteral("grammar engine over every combination"), best, QStringLiteral("ms"), 5});
+        {QStringLiteral("grammar engine over every combination"), passes, QStringLiteral("ms"), 5});
 }
 
 // The memory in use once freed memory has gone back to the system.
@@ -306,7 +382,9 @@ void openCloseCycles()
     cycle(100);
     const long after = memoryInUseKb();
     figures.push_back({QStringLiteral("100 open/close cycles of every drill window"),
-                       double(after - before) / 1024, QStringLiteral("MB"), 1});
+                       {double(after - before) / 1024},
+                       QStringLiteral("MB"),
+                       1});
 }
 
 } // namespace
@@ -339,10 +417,13 @@ int main(int argc, char* argv[])
     discardWindows();
 
     int met = 0;
-    std::printf("\n| figure | measured | target | met |\n|---|---|---|---|\n");
+    // Each figure is the median of its runs, or the worst where the name says so.
+    std::printf("\n| figure | measured | runs, min–max | target | met |\n|---|---|---|---|---|\n");
     for (const Figure& f : figures) {
-        std::printf("| %s | %.2f %s | ≤ %.2f %s | %s |\n", qPrintable(f.name), f.value,
-                    qPrintable(f.unit), f.target, qPrintable(f.unit), f.met() ? "yes" : "NO");
+        std::printf("| %s | %.2f %s | %s | ≤ %.2f %s | %s |\n", qPrintable(f.name),
+                    f.runs.empty() ? 0.0 : f.value(), qPrintable(f.unit),
+                    qPrintable(spread(f.runs)), f.target, qPrintable(f.unit),
+                    f.met() ? "yes" : "NO");
         met += f.met() ? 1 : 0;
     }
     std::printf("\nbench: %d of %zu figures within their targets\n", met, figures.size());

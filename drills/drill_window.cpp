@@ -280,7 +280,8 @@ void DrillWindow::acceptAnswer()
 {
     baseSentence[currentItem].clear();
     appendTranscript();
-    Text5->moveCursor(QTextCursor::End);
+    // The transcript was written at its end, where its cursor now stands; a
+    // second move there would only cost another repaint. The view follows.
     Text5->verticalScrollBar()->setValue(Text5->verticalScrollBar()->maximum());
     if (shownCount > 0) {
         if (const DrillExercise* exercise = chosenExercise())

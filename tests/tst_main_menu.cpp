@@ -12,6 +12,8 @@
 #include "ui/window_registry.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +28,8 @@ private slots:
     void cleanup();
     void startUpShowsTheSplashThenTheMenu();
     void aBoxOnTheSplashHoldsItsTimers();
+    void theLogoMovesBeforeTheSplashIsPainted();
+    void theWindowIconComesWithoutAPaintedSplash();
     void catalogue_data();
     void catalogue();
     void salirAndASecondLaunchGiveFreshWindows();
@@ -60,9 +64,11 @@ void MainMenuTest::startUpShowsTheSplashThenTheMenu()
     QVERIFY(splash);
     QCOMPARE(openWindows(), QStringList{"sobre"});
     QVERIFY(findControl<QPushButton>(splash, "Command1")->isHidden());
+    // The busy pointer comes with the splash's first picture.
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    QTRY_COMPARE(splash->cursor().shape(), Qt::WaitCursor);
     for (const QWidget* part : splash->findChildren<QWidget*>())
         QCOMPARE(part->cursor().shape(), Qt::WaitCursor);
-    QCOMPARE(splash->cursor().shape(), Qt::WaitCursor);
     QVERIFY(desktop->isTopmost(splash));
     QCOMPARE(splash->windowTitle(), QStringLiteral("A c e r c a   d e   Z  O  A"));
     QCOMPARE(findControl<QLabel>(splash, "Panel3D1")->text(), QString(74, u' ') + "Z O A");
@@ -113,6 +119,33 @@ void MainMenuTest::aBoxOnTheSplashHoldsItsTimers()
     QTRY_VERIFY(!openWindow("sobre"));
     QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
     QVERIFY(startupDone);
+}
+
+// The splash reads the logo's later frames once it is on screen; a logo that
+// moves before that still shows each frame in turn, never an empty picture.
+void MainMenuTest::theLogoMovesBeforeTheSplashIsPainted()
+{
+    startupDone = false;
+    startProgram();
+    auto* splash = static_cast<sobre*>(openWindow("sobre"));
+    QVERIFY(splash);
+    auto* logo = findControl<PictureBox>(splash, "Image1");
+    QCOMPARE(logo->picture().path(), QStringLiteral(":/about/frame1.svg"));
+    splash->animateLogo();
+    QCOMPARE(logo->picture().path(), QStringLiteral(":/about/frame2.svg"));
+    splash->animateLogo();
+    QCOMPARE(logo->picture().path(), QStringLiteral(":/about/frame3.svg"));
+}
+
+// A splash that goes before it was ever painted still leaves the windows
+// their icon.
+void MainMenuTest::theWindowIconComesWithoutAPaintedSplash()
+{
+    QApplication::setWindowIcon(QIcon());
+    startupDone = false;
+    startProgram();
+    delete openWindow("sobre");
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
 }
 
 void MainMenuTest::catalogue_data()

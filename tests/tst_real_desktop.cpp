@@ -8,6 +8,7 @@
 // looks at the windows from outside with the X tools.
 
 #include "app/alap.h"
+#include "app/exercise_catalogue.h"
 #include "app/sobre.h"
 #include "app/startup.h"
 #include "menu_driver.h"
@@ -53,6 +54,28 @@ bool isAbove(const QWidget* window)
     return RealDesktop::statesOf(window).contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
 }
 
+// What xdotool says of a window ("getactivewindow", "getwindowfocus"), as the
+// X tools name windows.
+QString windowSaidBy(const QString& command)
+{
+    bool isNumber = false;
+    const qulonglong id =
+        RealDesktop::tool(QStringLiteral("xdotool"), {command}).trimmed().toULongLong(&isNumber);
+    return isNumber ? QStringLiteral("0x%1").arg(id, 0, 16) : QString();
+}
+
+// The window in front of the backdrop, active, and with the keyboard's focus.
+bool inFrontOfTheBackdropWithTheKeys(QWidget* window)
+{
+    QWidget* backdrop = openWindow("hatter");
+    const QString id = RealDesktop::idOf(window);
+    return backdrop && RealDesktop::stackingPlace(backdrop) >= 0 &&
+           RealDesktop::stackingPlace(window) > RealDesktop::stackingPlace(backdrop) &&
+           QApplication::activeWindow() == window &&
+           windowSaidBy(QStringLiteral("getactivewindow")) == id &&
+           windowSaidBy(QStringLiteral("getwindowfocus")) == id;
+}
+
 } // namespace
 
 class RealDesktopTest : public QObject {
@@ -66,6 +89,8 @@ private slots:
     void windowsCentredWithTheirFrames();
     void onTopGivesAndTakesTheAboveState();
     void backgroundStaysBelowADrillWindowWithoutOnTop();
+    void menuInFrontOfItsBackdrop();
+    void anIconClickedBeforeTheMenuIsPainted();
     void closingThroughTheFrame();
 };
 
@@ -191,6 +216,50 @@ void RealDesktopTest::backgroundStaysBelowADrillWindowWithoutOnTop()
     QTest::qWait(300);
     QVERIFY(RealDesktop::stackingPlace(backdrop) >= 0);
     QVERIFY(RealDesktop::stackingPlace(window) > RealDesktop::stackingPlace(backdrop));
+}
+
+// The backdrop goes up after the menu's first picture: the menu stays in
+// front of it, active, and the keys go to it, at start-up and on the way back
+// from a drill window, when the backdrop is already there.
+void RealDesktopTest::menuInFrontOfItsBackdrop()
+{
+    ShowOrder shown;
+    startupDone = false;
+    startProgram();
+    QTRY_VERIFY(openWindow("alap") && openWindow("hatter"));
+    QCOMPARE(shown.names, QStringList({"sobre", "alap", "hatter"}));
+    auto* menu = static_cast<alap*>(openWindow("alap"));
+    QTRY_VERIFY(inFrontOfTheBackdropWithTheKeys(menu));
+    QVERIFY(isAbove(menu));
+    QVERIFY(RealDesktop::statesOf(openWindow("hatter"))
+                .contains(QStringLiteral("_NET_WM_STATE_BELOW")));
+    // A real Tab moves the focus on in the menu.
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(xdotool({"key", "Tab"}));
+    QTRY_VERIFY(QApplication::focusWidget() != focused);
+    QCOMPARE(QApplication::focusWidget()->window(), menu);
+
+    QTest::mouseClick(control<QToolButton>(menu, "AniButton9"), Qt::LeftButton);
+    QWidget* drill = openWindow("zoa_prn1");
+    QVERIFY(drill);
+    QTRY_VERIFY(inFrontOfTheBackdropWithTheKeys(drill));
+    QTest::mouseClick(control<QPushButton>(drill, "Command3"), Qt::LeftButton);
+    QWidget* again = openWindow("alap");
+    QVERIFY(again && again != menu);
+    QTRY_VERIFY(inFrontOfTheBackdropWithTheKeys(again));
+}
+
+// An icon clicked before the menu's first picture, the backdrop not yet up:
+// the backdrop comes all the same, behind the drill window.
+void RealDesktopTest::anIconClickedBeforeTheMenuIsPainted()
+{
+    startupDone = true;
+    auto* menu = WindowRegistry::showAs<alap>(QStringLiteral("alap"));
+    QCOMPARE(openWindow("hatter"), nullptr);
+    menu->launchExercise(exerciseCatalogue[0]);
+    QWidget* drill = openWindow("zoa_prn1");
+    QVERIFY(drill && openWindow("hatter"));
+    QTRY_VERIFY(inFrontOfTheBackdropWithTheKeys(drill));
 }
 
 // Chosen: a drill window's close box goes back to the menu, as Salir does;

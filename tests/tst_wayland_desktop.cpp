@@ -9,6 +9,7 @@
 // and the On&Top item still work.
 
 #include "app/platform_choice.h"
+#include "app/sobre.h"
 #include "app/startup.h"
 #include "drills/unit5_bank.h"
 #include "ui/recording_desktop.h"
@@ -103,6 +104,7 @@ class OnXwayland : public QObject {
     Q_OBJECT
 private slots:
     void onTopAsksTheWindowManager();
+    void theBackdropGoesUpBeforeTheMenu();
 };
 
 void OnXwayland::onTopAsksTheWindowManager()
@@ -128,6 +130,19 @@ void OnXwayland::onTopAsksTheWindowManager()
     delete window;
 }
 
+// Weston's window manager knows no "below" state and stacks windows in the
+// order they come: the backdrop goes up before the menu, not after it.
+void OnXwayland::theBackdropGoesUpBeforeTheMenu()
+{
+    RecordingDesktop desktop;
+    registerWindows();
+    ShowOrder shown;
+    startupDone = true;
+    QVERIFY(showWindow("alap"));
+    QCOMPARE(shown.names, QStringList({"hatter", "alap"}));
+    discardWindows();
+}
+
 class OnWaylandAlone : public QObject {
     Q_OBJECT
 private slots:
@@ -143,9 +158,12 @@ void OnWaylandAlone::drillRunAndOnTop()
     QPointer<QWidget> drill;
     {
         RecordingDesktop desktop;
+        ShowOrder shown;
         startProgram();
         QTRY_VERIFY(WindowRegistry::find(QStringLiteral("alap")));
         QVERIFY(WindowRegistry::find(QStringLiteral("hatter")));
+        // The compositor stacks windows in the order they come.
+        QCOMPARE(shown.names, QStringList({"sobre", "hatter", "alap"}));
 
         // 5/4/a, the seven items from 12 on.
         QTest::mouseClick(

@@ -75,6 +75,22 @@ inline QStringList openWindows()
     return names;
 }
 
+// The names of the windows in the order they are shown, while it lives.
+class ShowOrder : public QObject {
+public:
+    ShowOrder() { qApp->installEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            names << watched->objectName();
+        return false;
+    }
+};
+
 // Shows the named window and waits until it is on screen; nullptr if it does not come.
 inline QWidget* showWindow(const char* name)
 {

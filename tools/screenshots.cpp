@@ -107,7 +107,6 @@ int main(int argc, char* argv[])
     QDir().mkpath(outputFolder);
     RecordingDesktop desktop; // message boxes are recorded, not shown
     desktop.seedRandom(2026);
-    registerFontSubstitutes();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/program.svg")));
     registerWindows();
 

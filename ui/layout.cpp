@@ -11,19 +11,36 @@
 #include <QPushButton>
 #include <QWidget>
 
-void registerFontSubstitutes()
+namespace {
+
+// The faces the layouts name, and the installed faces drawn for them. Asked
+// for by a name it does not have, the toolkit would ask fontconfig for a
+// fallback, once for every face, while the first window waits.
+struct FaceStandIn {
+    QLatin1StringView layoutFace;
+    QLatin1StringView installedFace;
+};
+
+constexpr FaceStandIn standIns[] = {
+    {QLatin1StringView("Arial"), QLatin1StringView("Liberation Sans")},
+    {QLatin1StringView("MS Sans Serif"), QLatin1StringView("Liberation Sans")},
+    {QLatin1StringView("Times New Roman"), QLatin1StringView("Liberation Serif")},
+    {QLatin1StringView("MS Serif"), QLatin1StringView("Liberation Serif")},
+};
+
+QString installedFace(const QString& layoutFace)
 {
-    const QString sans = QStringLiteral("Liberation Sans");
-    const QString serif = QStringLiteral("Liberation Serif");
-    QFont::insertSubstitution(QStringLiteral("Arial"), sans);
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), serif);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitution(QStringLiteral("MS Serif"), serif);
+    for (const FaceStandIn& standIn : standIns)
+        if (layoutFace == standIn.layoutFace)
+            return standIn.installedFace;
+    return layoutFace;
 }
+
+} // namespace
 
 QFont layoutFont(const QString& family, qreal pointSize, bool bold)
 {
-    QFont font(family);
+    QFont font(installedFace(family));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

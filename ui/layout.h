@@ -33,10 +33,9 @@ inline const QColor white{255, 255, 255};
 inline const QColor black{0, 0, 0};
 } // namespace Palette
 
-// The layouts name the classic Windows faces; metric-compatible Liberation
-// faces stand in for Arial and Times New Roman, and the sans-serif and serif
-// screen faces fall back to those two.
-void registerFontSubstitutes();
+// The layouts name the classic Windows faces; the font is the metric-compatible
+// Liberation face that stands in for it: Liberation Sans for Arial and the
+// sans-serif screen face, Liberation Serif for Times New Roman and the serif one.
 QFont layoutFont(const QString& family, qreal pointSize, bool bold = true);
 
 enum class Border { None, Single };

@@ -74,25 +74,53 @@ QWidget* WindowRegistry::find(const QString& name)
     return it == entries().constEnd() ? nullptr : openWindow(*it);
 }
 
+namespace {
+
+// Creates the window of the entry (its constructor is its load step) and
+// makes it one of the program's windows; it is not shown yet.
+QWidget* create(const QString& name, const Entry& entry)
+{
+    // A copy: a load step that registers windows may move the entries.
+    const WindowRegistry::Factory factory = entry.create;
+    QWidget* window = factory();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    static WaitForMessageBoxes waitForMessageBoxes;
+    window->installEventFilter(&waitForMessageBoxes);
+    pressFocusedButtonOnEnter(window);
+    // Look the entry up again: a load step may register windows.
+    entries()[name].open = window;
+    return window;
+}
+
+} // namespace
+
 QWidget* WindowRegistry::show(const QString& name)
 {
     const auto it = entries().find(name);
     if (it == entries().end())
         return nullptr;
-    QPointer<QWidget> window = openWindow(*it);
-    if (window) {
+    if (QWidget* window = openWindow(*it)) {
         window->raise();
         window->activateWindow();
         return window;
     }
-    // Look the entry up again afterwards: a load step may register windows.
-    window = it->create();
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    static WaitForMessageBoxes waitForMessageBoxes;
-    window->installEventFilter(&waitForMessageBoxes);
-    pressFocusedButtonOnEnter(window);
-    entries()[name].open = window;
+    QWidget* window = create(name, *it);
     window->show();
     window->activateWindow();
+    return window;
+}
+
+QWidget* WindowRegistry::showBehind(const QString& name)
+{
+    const auto it = entries().find(name);
+    if (it == entries().end())
+        return nullptr;
+    if (QWidget* window = openWindow(*it))
+        return window;
+    QWidget* window = create(name, *it);
+    window->show();
+    // Shown after the window in front, it goes beneath it where the window
+    // system stacks windows as asked.
+    window->lower();
     return window;
 }

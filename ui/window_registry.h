@@ -24,6 +24,11 @@ bool isRegistered(const QString& name);
 // Shows the named window, creating it if it is not open; nullptr if the
 // name is not registered.
 QWidget* show(const QString& name);
+// Shows the named window behind the others, creating it if it is not open:
+// it is lowered rather than raised, and an open one stays where it is. For a
+// window that goes up behind one already on screen; such a window also says
+// that it takes no keys as it is shown (Qt::WA_ShowWithoutActivating).
+QWidget* showBehind(const QString& name);
 // The open window of that name, or nullptr.
 QWidget* find(const QString& name);
 
