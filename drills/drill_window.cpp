@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 DrillWindow::DrillWindow(QWidget* parent)
     : ProgramWindow(parent)
@@ -280,13 +282,28 @@ void DrillWindow::acceptAnswer()
 {
     baseSentence[currentItem].clear();
     appendTranscript();
-    // The transcript was written at its end, where its cursor now stands; a
-    // second move there would only cost another repaint. The view follows.
+    // The caret at the end of the transcript, and the newest sentence in view.
+    if (!Text5->textCursor().atEnd())
+        Text5->moveCursor(QTextCursor::End);
     Text5->verticalScrollBar()->setValue(Text5->verticalScrollBar()->maximum());
     if (shownCount > 0) {
         if (const DrillExercise* exercise = chosenExercise())
             pickNextItem(exercise->first, exercise->last);
     }
+}
+
+void DrillWindow::writeToTranscript(const QString& text)
+{
+    // The transcript is one paragraph that grows with every answer, and each
+    // time the toolkit lays it out (shapes its text) it costs more. Written as
+    // one edit, through a cursor of the document rather than the box's own,
+    // the paragraph is laid out once, not again for every step of the cursor.
+    // The box's caret, at the end, stays after the new text.
+    QTextCursor end(Text5->document());
+    end.beginEditBlock();
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    end.endEditBlock();
 }
 
 void DrillWindow::endRun()

@@ -111,6 +111,8 @@ protected:
     // Judges the tidied answer to the item on screen; touches nothing.
     virtual Verdict judge(const QString& tidied) const = 0;
     virtual void appendTranscript() = 0;
+    // Writes at the end of the transcript, wherever a click has put its caret.
+    void writeToTranscript(const QString& text);
     virtual QString runTitle() const = 0;
     virtual QString refuseTitle() const = 0;
     virtual QString helpText() const = 0;

@@ -132,7 +132,6 @@ void GapDrillWindow::clearItemDisplay()
 
 void GapDrillWindow::appendTranscript()
 {
-    Text5->moveCursor(QTextCursor::End);
-    Text5->insertPlainText(
+    writeToTranscript(
         transcriptEntry(leadText[currentItem], answerText[currentItem], tailText[currentItem]));
 }

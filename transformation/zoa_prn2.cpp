@@ -183,8 +183,7 @@ Verdict zoa_prn2::judge(const QString& tidied) const
 
 void zoa_prn2::appendTranscript()
 {
-    Text5->moveCursor(QTextCursor::End);
-    Text5->insertPlainText(QLatin1Char(' ') + Text2->text());
+    writeToTranscript(QLatin1Char(' ') + Text2->text());
 }
 
 void zoa_prn2::showSolution()
