@@ -3,14 +3,14 @@
 
 #include "app/startup.h"
 
-#include "app/alap.h"
+#include "app/about_window.h"
+#include "app/backdrop.h"
 #include "app/exercise_catalogue.h"
-#include "app/hatter.h"
-#include "app/sobre.h"
-#include "construction/zoa_prn3.h"
-#include "drills/zoa_prn1.h"
-#include "drills/zoa_prn4.h"
-#include "transformation/zoa_prn2.h"
+#include "app/main_menu.h"
+#include "construction/construction_window.h"
+#include "drills/unit10_window.h"
+#include "drills/unit5_window.h"
+#include "transformation/transformation_window.h"
 #include "ui/first_paint.h"
 #include "ui/layout.h"
 #include "ui/window_registry.h"
@@ -48,13 +48,15 @@ void prepareMainMenu()
 
 void registerWindows()
 {
-    WindowRegistry::registerWindow(QStringLiteral("sobre"), [] { return new sobre; });
-    WindowRegistry::registerWindow(QStringLiteral("alap"), [] { return new alap; });
-    WindowRegistry::registerWindow(QStringLiteral("hatter"), [] { return new hatter; });
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn1"), [] { return new zoa_prn1; });
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn2"), [] { return new zoa_prn2; });
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn3"), [] { return new zoa_prn3; });
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn4"), [] { return new zoa_prn4; });
+    WindowRegistry::registerWindow(QStringLiteral("sobre"), [] { return new AboutWindow; });
+    WindowRegistry::registerWindow(QStringLiteral("alap"), [] { return new MainMenu; });
+    WindowRegistry::registerWindow(QStringLiteral("hatter"), [] { return new Backdrop; });
+    WindowRegistry::registerWindow(QStringLiteral("zoa_prn1"), [] { return new Unit5Window; });
+    WindowRegistry::registerWindow(QStringLiteral("zoa_prn2"),
+                                   [] { return new TransformationWindow; });
+    WindowRegistry::registerWindow(QStringLiteral("zoa_prn3"),
+                                   [] { return new ConstructionWindow; });
+    WindowRegistry::registerWindow(QStringLiteral("zoa_prn4"), [] { return new Unit10Window; });
 }
 
 void startProgram()

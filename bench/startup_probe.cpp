@@ -62,8 +62,8 @@ int main(int argc, char* argv[])
     });
     startProgram();
     FirstTick tick;
-    if (QWidget* sobre = WindowRegistry::find(QStringLiteral("sobre")))
-        if (auto* timer = sobre->findChild<QObject*>(QStringLiteral("Timer1")))
+    if (QWidget* AboutWindow = WindowRegistry::find(QStringLiteral("sobre")))
+        if (auto* timer = AboutWindow->findChild<QObject*>(QStringLiteral("Timer1")))
             timer->installEventFilter(&tick);
     const int status = QApplication::exec();
     discardWindows();

@@ -5,13 +5,13 @@
 // judging and memory, measured in one run and printed as a table. Run it on
 // an X server (make bench starts a virtual one).
 
-#include "app/alap.h"
+#include "app/about_window.h"
 #include "app/exercise_catalogue.h"
-#include "app/sobre.h"
+#include "app/main_menu.h"
 #include "app/startup.h"
-#include "construction/ZOA_PRN11.h"
 #include "construction/pronoun_engine.h"
 #include "construction/sentence_patterns.h"
+#include "construction/vocabulary.h"
 #include "drills/unit5_bank.h"
 #include "memory.h"
 #include "on_screen.h"
@@ -226,7 +226,7 @@ void iconClickToWindow()
         for (const CatalogueRow& row : exerciseCatalogue) {
             discardWindows();
             startupDone = true;
-            auto* menu = WindowRegistry::showAs<alap>(QStringLiteral("alap"));
+            auto* menu = WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"));
             waitFor([menu] { return menu->windowHandle() && menu->windowHandle()->isExposed(); });
             settle(20);
             long long shown = 0;
@@ -271,7 +271,7 @@ void enterToNextItem()
 {
     discardWindows();
     startupDone = true;
-    WindowRegistry::showAs<alap>(QStringLiteral("alap"))->launchExercise(exerciseCatalogue[6]);
+    WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"))->launchExercise(exerciseCatalogue[6]);
     QWidget* window = WindowRegistry::find(QStringLiteral("zoa_prn1"));
     waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); });
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text2"));
@@ -311,7 +311,7 @@ void enterToNextItem()
 
 void grammarEngine()
 {
-    const SentenceSets& words = ZOA_PRN11::words();
+    const SentenceSets& words = Vocabulary::words();
     std::vector<double> passes;
     int calls = 0;
     for (int repetition = 0; repetition < 20; ++repetition) {

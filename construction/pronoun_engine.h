@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "construction/ZOA_PRN11.h"
+#include "construction/vocabulary.h"
 
 #include <QColor>
 #include <QString>

@@ -5,15 +5,15 @@
 
 // Driving the whole program from its main menu, for the tests that link it all.
 
-#include "app/alap.h"
-#include "app/sobre.h"
+#include "app/about_window.h"
+#include "app/main_menu.h"
 #include "window_driver.h"
 
 // The main menu on screen, as it is once the splash has given way.
-inline alap* menuOnScreen()
+inline MainMenu* menuOnScreen()
 {
     startupDone = true;
-    auto* menu = WindowRegistry::showAs<alap>(QStringLiteral("alap"));
+    auto* menu = WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"));
     return menu && QTest::qWaitForWindowActive(menu) ? menu : nullptr;
 }
 

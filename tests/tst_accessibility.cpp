@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/alap.h"
-#include "app/sobre.h"
+#include "app/about_window.h"
+#include "app/main_menu.h"
 #include "app/startup.h"
 #include "menu_driver.h"
 #include "ui/picture_box.h"
@@ -103,7 +103,7 @@ void AccessibilityTest::everyReachableControlHasAName()
 {
     QFETCH(QString, window);
     QFETCH(QString, icon);
-    alap* menu = menuOnScreen();
+    MainMenu* menu = menuOnScreen();
     QVERIFY(menu);
     QWidget* shown = menu;
     if (window == u"sobre") {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "construction/ZOA_PRN11.h"
-#include "construction/zoa_prn3.h"
+#include "construction/construction_window.h"
+#include "construction/vocabulary.h"
 #include "ui/picture_box.h"
 #include "window_driver.h"
 
@@ -47,7 +47,10 @@ private slots:
 private:
     QRadioButton* option(const char* name) const { return control<QRadioButton>(window, name); }
     // What the window keeps to itself while it runs.
-    const zoa_prn3* construction() const { return static_cast<const zoa_prn3*>(window.data()); }
+    const ConstructionWindow* construction() const
+    {
+        return static_cast<const ConstructionWindow*>(window.data());
+    }
     int setOnScreen() const
     {
         return control<PictureBox>(window, "Image1")->property("resource").toInt() - 2;
@@ -60,7 +63,7 @@ private:
 void ConstructionWindowTest::init()
 {
     setUp();
-    registerAlone<zoa_prn3>("zoa_prn3");
+    registerAlone<ConstructionWindow>("zoa_prn3");
     QVERIFY(openUnderTest("zoa_prn3"));
     // As the main menu opens it: the exercise chosen.
     button("Command3")->setEnabled(false);
@@ -349,7 +352,7 @@ void ConstructionWindowTest::solutionModelWordsAndHelp()
     QCOMPARE(desktop->messages.last().title, QStringLiteral("Palabras"));
     QCOMPARE(desktop->messages.last().text, QStringLiteral("Las palabras de la oración son:\r\n") +
                                                 QString(9, u' ') +
-                                                ZOA_PRN11::words().rowWords[set]);
+                                                Vocabulary::words().rowWords[set]);
 
     // Modelo mid-run: set 0 as the model, and the next run is a full one.
     QTest::mouseClick(button("Command16"), Qt::LeftButton);

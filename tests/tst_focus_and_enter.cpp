@@ -6,9 +6,9 @@
 // a run; on Comenzar once an exercise is chosen; and Enter on a focused
 // button presses it, so that after the end of a run Enter starts the next.
 
-#include "app/alap.h"
+#include "app/about_window.h"
 #include "app/exercise_catalogue.h"
-#include "app/sobre.h"
+#include "app/main_menu.h"
 #include "app/startup.h"
 #include "drills/unit5_bank.h"
 #include "menu_driver.h"

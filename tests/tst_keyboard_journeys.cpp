@@ -6,8 +6,8 @@
 // on screen. Every box of a journey is a real box that waits for a real key;
 // after each box or choice the next key must land where it belongs.
 
-#include "app/alap.h"
 #include "app/exercise_catalogue.h"
+#include "app/main_menu.h"
 #include "app/startup.h"
 #include "gap_answers.h"
 #include "journey.h"
@@ -146,7 +146,7 @@ void KeyboardJourneysTest::unit5JourneyByKeys()
     RecordingDesktop desktop;
     desktop.holdBoxesUntilAnswered();
     desktop.seedRandom(20261213);
-    alap* menu = menuOnScreen();
+    MainMenu* menu = menuOnScreen();
     QVERIFY(menu);
     const QString refusal = QStringLiteral("Pronombres    ---   Unidad 5");
     const QString runTitle = QStringLiteral("Pronombres   ---   Unidad 5");
@@ -375,7 +375,7 @@ void KeyboardJourneysTest::aboutStaysAboveTheOtherWindows()
         .step(
             "the Ayuda menu clicked",
             [](Journey& j) {
-                auto* menu = static_cast<alap*>(openWindow("alap"));
+                auto* menu = static_cast<MainMenu*>(openWindow("alap"));
                 QMenuBar* bar = menu->menuBar();
                 const QRect item = bar->actionGeometry(bar->actions().constFirst());
                 j.clickAt(bar->mapToGlobal(item.center()));

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/alap.h"
+#include "app/about_window.h"
 #include "app/exercise_catalogue.h"
-#include "app/sobre.h"
+#include "app/main_menu.h"
 #include "app/startup.h"
 #include "menu_driver.h"
 #include "ui/layout.h"
@@ -127,7 +127,7 @@ void MainMenuTest::theLogoMovesBeforeTheSplashIsPainted()
 {
     startupDone = false;
     startProgram();
-    auto* splash = static_cast<sobre*>(openWindow("sobre"));
+    auto* splash = static_cast<AboutWindow*>(openWindow("sobre"));
     QVERIFY(splash);
     auto* logo = findControl<PictureBox>(splash, "Image1");
     QCOMPARE(logo->picture().path(), QStringLiteral(":/about/frame1.svg"));
@@ -159,7 +159,7 @@ void MainMenuTest::catalogue()
 {
     QFETCH(int, row);
     const CatalogueRow& entry = exerciseCatalogue[row];
-    alap* menu = menuOnScreen();
+    MainMenu* menu = menuOnScreen();
     QVERIFY(menu);
     auto* icon = findControl<QToolButton>(menu, entry.icon);
     QVERIFY(icon);
@@ -186,7 +186,7 @@ void MainMenuTest::catalogue()
 
 void MainMenuTest::salirAndASecondLaunchGiveFreshWindows()
 {
-    alap* menu = menuOnScreen();
+    MainMenu* menu = menuOnScreen();
     QTest::mouseMove(findControl<QWidget>(menu, "Command1"), QPoint(5, 5));
     QTest::mouseClick(findControl<QToolButton>(menu, "AniButton1"), Qt::LeftButton);
     QPointer<QWidget> drill = openWindow("zoa_prn1");
@@ -198,7 +198,7 @@ void MainMenuTest::salirAndASecondLaunchGiveFreshWindows()
 
     QTest::mouseClick(findControl<QPushButton>(drill, "Command3"), Qt::LeftButton);
     QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
-    auto* freshMenu = static_cast<alap*>(openWindow("alap"));
+    auto* freshMenu = static_cast<MainMenu*>(openWindow("alap"));
     QCOMPARE(findControl<QLabel>(freshMenu, "Label3")->text(), QString());
 
     QTest::mouseClick(findControl<QToolButton>(freshMenu, "AniButton5"), Qt::LeftButton);
@@ -213,7 +213,7 @@ void MainMenuTest::salirAndASecondLaunchGiveFreshWindows()
 
 void MainMenuTest::aboutBoxFromTheMenu()
 {
-    alap* menu = menuOnScreen();
+    MainMenu* menu = menuOnScreen();
     menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
     QWidget* about = openWindow("sobre");
     QVERIFY(about);
@@ -280,7 +280,7 @@ void MainMenuTest::animationOrder()
 
     // A picture that is none of the frames stays as it is.
     QVERIFY(about);
-    auto* sobreWindow = static_cast<sobre*>(about.data());
+    auto* sobreWindow = static_cast<AboutWindow*>(about.data());
     image->setPicture(Picture::named(QStringLiteral(":/about/information.svg")));
     sobreWindow->animateLogo();
     QCOMPARE(image->picture().path(), QStringLiteral(":/about/information.svg"));
@@ -288,7 +288,7 @@ void MainMenuTest::animationOrder()
 
 void MainMenuTest::accentHelp()
 {
-    alap* menu = menuOnScreen();
+    MainMenu* menu = menuOnScreen();
     auto* como = menu->findChild<QAction*>(QStringLiteral("como"));
     QCOMPARE(como->text(), QStringLiteral("&Cómo ..."));
     como->trigger();
@@ -314,7 +314,7 @@ void MainMenuTest::accentHelp()
 
 void MainMenuTest::hoverTexts()
 {
-    alap* menu = menuOnScreen();
+    MainMenu* menu = menuOnScreen();
     // The offscreen platform sends the pointer to the first window created
     // under it, whatever their stacking: the backdrop must not stand in the way.
     delete openWindow("hatter");
@@ -339,10 +339,10 @@ void MainMenuTest::hoverTexts()
 
 void MainMenuTest::cerrarEndsEverything()
 {
-    alap* menu = menuOnScreen();
+    MainMenu* menu = menuOnScreen();
     QTest::mouseClick(findControl<QToolButton>(menu, "AniButton9"), Qt::LeftButton);
     QTest::mouseClick(findControl<QPushButton>(openWindow("zoa_prn1"), "Command3"), Qt::LeftButton);
-    menu = static_cast<alap*>(openWindow("alap"));
+    menu = static_cast<MainMenu*>(openWindow("alap"));
     menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
     QVERIFY(openWindow("sobre"));
     QVERIFY(programEndsWithin(
@@ -353,13 +353,13 @@ void MainMenuTest::cerrarEndsEverything()
 void MainMenuTest::closingThroughTheFrame()
 {
     // A drill window's close box goes back to the menu, as Salir does.
-    alap* menu = menuOnScreen();
+    MainMenu* menu = menuOnScreen();
     QTest::mouseClick(findControl<QToolButton>(menu, "AniButton3"), Qt::LeftButton);
     closeThroughFrame(openWindow("zoa_prn1"));
     QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
 
     // The About box's close box closes it.
-    static_cast<alap*>(openWindow("alap"))->showAbout();
+    static_cast<MainMenu*>(openWindow("alap"))->showAbout();
     closeThroughFrame(openWindow("sobre"));
     QCOMPARE(openWindow("sobre"), nullptr);
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "construction/ZOA_PRN11.h"
 #include "construction/pronoun_engine.h"
 #include "construction/sentence_patterns.h"
+#include "construction/vocabulary.h"
 
 #include <QTest>
 #include <limits>
@@ -38,7 +38,7 @@ std::optional<QString> text(const char16_t* s)
 
 SentenceSets loadedSets()
 {
-    return ZOA_PRN11::words();
+    return Vocabulary::words();
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 // and one of menu or drill window open, no item shown twice in a run, a run
 // that ends exactly when all its items are answered, and no action that hangs.
 
-#include "app/sobre.h"
+#include "app/about_window.h"
 #include "app/startup.h"
 #include "gap_answers.h"
 #include "transformation/transformation_bank.h"
@@ -200,7 +200,7 @@ void RandomLearner::startProgramAgain()
     // The splash gives way on its first tick. Most starts do not wait for it;
     // some click about on it meanwhile, "Mi ez?" included, whose box may
     // still be open when the tick comes.
-    if (auto* splash = static_cast<sobre*>(openWindow("sobre"))) {
+    if (auto* splash = static_cast<AboutWindow*>(openWindow("sobre"))) {
         if (chance(40))
             playWithTheSplash();
         else if (!chance(5) || !QTest::qWaitFor([] { return openWindow("alap") != nullptr; }, 2000))

@@ -8,11 +8,11 @@
 // of its status line that shows; and every label's text stands out from what
 // lies behind it.
 
-#include "app/sobre.h"
+#include "app/about_window.h"
 #include "app/startup.h"
-#include "construction/ZOA_PRN11.h"
 #include "construction/pronoun_engine.h"
 #include "construction/sentence_patterns.h"
+#include "construction/vocabulary.h"
 #include "drills/answer_rules.h"
 #include "drills/exercise_descriptions.h"
 #include "drills/unit10_bank.h"
@@ -101,12 +101,12 @@ void everySentenceTheEngineBuilds(QStringList& solutions, QStringList& questions
                             if (patterns->question) {
                                 in.pattern = *patterns->question;
                                 const EngineResult question =
-                                    buildSentences(in, ZOA_PRN11::words());
+                                    buildSentences(in, Vocabulary::words());
                                 if (question.modelAnswer)
                                     seenQuestions.insert(asShown(*question.modelAnswer, true));
                             }
                             in.pattern = patterns->pattern;
-                            const EngineResult built = buildSentences(in, ZOA_PRN11::words());
+                            const EngineResult built = buildSentences(in, Vocabulary::words());
                             const bool asking = activity == Activity::Ask;
                             for (const auto& sentence :
                                  {built.modelAnswer, built.altAnswer, built.altAnswer2})

@@ -7,9 +7,9 @@
 // server to the answer box. The test starts its own server and manager, and
 // looks at the windows from outside with the X tools.
 
-#include "app/alap.h"
+#include "app/about_window.h"
 #include "app/exercise_catalogue.h"
-#include "app/sobre.h"
+#include "app/main_menu.h"
 #include "app/startup.h"
 #include "menu_driver.h"
 #include "real_desktop.h"
@@ -172,7 +172,7 @@ void RealDesktopTest::windowsCentredWithTheirFrames()
     } else {
         shown = menuOnScreen();
         if (shown && window == "sobre") {
-            static_cast<alap*>(shown)->showAbout();
+            static_cast<MainMenu*>(shown)->showAbout();
             shown = openWindow("sobre");
         }
     }
@@ -228,7 +228,7 @@ void RealDesktopTest::menuInFrontOfItsBackdrop()
     startProgram();
     QTRY_VERIFY(openWindow("alap") && openWindow("hatter"));
     QCOMPARE(shown.names, QStringList({"sobre", "alap", "hatter"}));
-    auto* menu = static_cast<alap*>(openWindow("alap"));
+    auto* menu = static_cast<MainMenu*>(openWindow("alap"));
     QTRY_VERIFY(inFrontOfTheBackdropWithTheKeys(menu));
     QVERIFY(isAbove(menu));
     QVERIFY(RealDesktop::statesOf(openWindow("hatter"))
@@ -254,7 +254,7 @@ void RealDesktopTest::menuInFrontOfItsBackdrop()
 void RealDesktopTest::anIconClickedBeforeTheMenuIsPainted()
 {
     startupDone = true;
-    auto* menu = WindowRegistry::showAs<alap>(QStringLiteral("alap"));
+    auto* menu = WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"));
     QCOMPARE(openWindow("hatter"), nullptr);
     menu->launchExercise(exerciseCatalogue[0]);
     QWidget* drill = openWindow("zoa_prn1");

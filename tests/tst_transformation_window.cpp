@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "transformation/transformation_bank.h"
-#include "transformation/zoa_prn2.h"
+#include "transformation/transformation_window.h"
 #include "ui/picture_box.h"
 #include "ui/recording_desktop.h"
 #include "window_driver.h"
@@ -55,7 +55,7 @@ private:
 void TransformationWindowTest::init()
 {
     setUp();
-    registerAlone<zoa_prn2>("zoa_prn2");
+    registerAlone<TransformationWindow>("zoa_prn2");
     QVERIFY(openUnderTest("zoa_prn2"));
 }
 

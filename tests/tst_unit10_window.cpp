@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "drills/unit10_bank.h"
-#include "drills/zoa_prn4.h"
+#include "drills/unit10_window.h"
 #include "ui/picture_box.h"
 #include "window_driver.h"
 
@@ -59,7 +59,7 @@ private:
 void Unit10WindowTest::init()
 {
     setUp();
-    registerAlone<zoa_prn4>("zoa_prn4");
+    registerAlone<Unit10Window>("zoa_prn4");
     QVERIFY(openUnderTest("zoa_prn4"));
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "drills/unit5_bank.h"
-#include "drills/zoa_prn1.h"
+#include "drills/unit5_window.h"
 #include "ui/layout.h"
 #include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
@@ -56,7 +56,7 @@ private:
 void Unit5WindowTest::init()
 {
     setUp();
-    registerAlone<zoa_prn1>("zoa_prn1");
+    registerAlone<Unit5Window>("zoa_prn1");
     QVERIFY(openUnderTest("zoa_prn1"));
 }
 
@@ -140,7 +140,7 @@ void Unit5WindowTest::layout()
 
 void Unit5WindowTest::opensReadyForAChoice()
 {
-    QCOMPARE(window->metaObject()->className(), "zoa_prn1");
+    QCOMPARE(window->metaObject()->className(), "Unit5Window");
     QCOMPARE(window->objectName(), QStringLiteral("zoa_prn1"));
     QCOMPARE(window->windowTitle(),
              QStringLiteral(

@@ -5,8 +5,8 @@
 // after the item on screen has been refused twice in a run, "So&lución"
 // shows its answer; until then the windows are as they always were.
 
-#include "drills/zoa_prn1.h"
-#include "drills/zoa_prn4.h"
+#include "drills/unit10_window.h"
+#include "drills/unit5_window.h"
 #include "gap_answers.h"
 #include "ui/layout.h"
 
@@ -27,8 +27,8 @@ private slots:
 void WayOutTest::init()
 {
     setUp();
-    registerAlone<zoa_prn1>("zoa_prn1");
-    registerAlone<zoa_prn4>("zoa_prn4");
+    registerAlone<Unit5Window>("zoa_prn1");
+    registerAlone<Unit10Window>("zoa_prn4");
 }
 
 void WayOutTest::cleanup()

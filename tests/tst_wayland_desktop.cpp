@@ -8,8 +8,8 @@
 // above the others; with no DISPLAY it runs on Wayland, where a drill run
 // and the On&Top item still work.
 
+#include "app/about_window.h"
 #include "app/platform_choice.h"
-#include "app/sobre.h"
 #include "app/startup.h"
 #include "drills/unit5_bank.h"
 #include "ui/recording_desktop.h"

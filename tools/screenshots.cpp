@@ -5,9 +5,9 @@
 // into the folder given on the command line. Run it on an X server (see
 // make-screenshots.sh); QT_SCALE_FACTOR=2 gives the HiDPI pictures.
 
-#include "app/alap.h"
+#include "app/about_window.h"
 #include "app/exercise_catalogue.h"
-#include "app/sobre.h"
+#include "app/main_menu.h"
 #include "app/startup.h"
 #include "drills/unit10_bank.h"
 #include "drills/unit5_bank.h"
@@ -46,9 +46,9 @@ void save(QWidget* window, const QString& name)
         std::printf("%s\n", qPrintable(file));
 }
 
-alap* freshMenu()
+MainMenu* freshMenu()
 {
-    return WindowRegistry::showAs<alap>(QStringLiteral("alap"));
+    return WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"));
 }
 
 QWidget* launch(const char* icon)
@@ -111,7 +111,7 @@ int main(int argc, char* argv[])
     registerWindows();
 
     startupDone = true;
-    alap* menu = freshMenu();
+    MainMenu* menu = freshMenu();
     QTest::mouseMove(child<QWidget>(menu, "AniButton3"), QPoint(20, 20));
     save(menu, QStringLiteral("alap"));
     menu->showAbout();

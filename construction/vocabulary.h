@@ -18,7 +18,6 @@ constexpr int sentenceSetCount = 8;
 // "ustedes", and a "Quién" question asks about one of them.
 constexpr int pluralSet = 7;
 
-
 using SetTexts = std::array<QString, sentenceSetCount>;
 
 struct SentenceSets {
@@ -40,11 +39,11 @@ struct SentenceSets {
     SetTexts rowWords;          // the words of the set as shown to the learner
 };
 
-namespace ZOA_PRN11 {
+namespace Vocabulary {
 
 // The words of the eight sets, filled the first time they are asked for and
 // never changed: what a window changes while it runs (which sets it has asked,
 // the waiters' verb) it keeps as its own.
 const SentenceSets& words();
 
-} // namespace ZOA_PRN11
+} // namespace Vocabulary

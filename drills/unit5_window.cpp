@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drills/zoa_prn1.h"
+#include "drills/unit5_window.h"
 
 #include "drills/help_text.h"
 #include "drills/unit5_bank.h"
@@ -17,7 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-zoa_prn1::zoa_prn1(QWidget* parent)
+Unit5Window::Unit5Window(QWidget* parent)
     : GapDrillWindow({unit5Bank.begin(), unit5Bank.end()}, parent)
 {
     setObjectName(QStringLiteral("zoa_prn1"));
@@ -59,7 +59,7 @@ zoa_prn1::zoa_prn1(QWidget* parent)
     addHoverTexts();
 }
 
-void zoa_prn1::addHoverTexts()
+void Unit5Window::addHoverTexts()
 {
     hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio."));
     hover->add(Command12, QStringLiteral("La solución correcta"));
@@ -71,7 +71,7 @@ void zoa_prn1::addHoverTexts()
                                      "pronombre personal y el verbo)."));
 }
 
-QString zoa_prn1::helpText() const
+QString Unit5Window::helpText() const
 {
     return drillHelpText(QStringLiteral("rosa"), QStringLiteral("rózsaszín"));
 }

@@ -23,10 +23,10 @@ class QRadioButton;
 // sentence, ask, answer), a question type and the persons of subject and
 // indirect object; each item is the picture of one of the eight sentence
 // sets, and the grammar engine builds the sentences it accepts.
-class zoa_prn3 : public ProgramWindow {
+class ConstructionWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit zoa_prn3(QWidget* parent = nullptr);
+    explicit ConstructionWindow(QWidget* parent = nullptr);
 
     // Says that the chosen persons make no sense together and goes idle.
     void logica();

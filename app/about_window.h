@@ -17,10 +17,10 @@ inline bool startupDone = false;
 // The About window. At start-up it is the splash: busy pointer, no way to
 // dismiss it, and it gives way to the main menu on its first timer tick.
 // From the menu it is the About box with a "&Vale" button.
-class sobre : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit sobre(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
     // The menu's "&Acerca de ...": show "&Vale", stop the splash timer.
     void becomeAboutBox();

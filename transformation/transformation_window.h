@@ -12,10 +12,10 @@ struct TransformationExercise;
 // the learner turns a base sentence into another; an item may accept two
 // answers, and the window shows a cue, a person picture, the model of the
 // exercise and the solution of the item.
-class zoa_prn2 : public DrillWindow {
+class TransformationWindow : public DrillWindow {
     Q_OBJECT
 public:
-    explicit zoa_prn2(QWidget* parent = nullptr);
+    explicit TransformationWindow(QWidget* parent = nullptr);
 
     // Shows the person picture of the item on screen.
     void Ikon();

@@ -7,10 +7,10 @@
 
 // The background window: a calm backdrop behind the program's windows for
 // the whole life of the program.
-class hatter : public QWidget {
+class Backdrop : public QWidget {
     Q_OBJECT
 public:
-    explicit hatter(QWidget* parent = nullptr);
+    explicit Backdrop(QWidget* parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "construction/ZOA_PRN11.h"
+#include "construction/vocabulary.h"
 
-namespace ZOA_PRN11 {
+namespace Vocabulary {
 
 namespace {
 
@@ -130,4 +130,4 @@ const SentenceSets& words()
     return tables;
 }
 
-} // namespace ZOA_PRN11
+} // namespace Vocabulary

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/alap.h"
+#include "app/main_menu.h"
 
+#include "app/about_window.h"
 #include "app/exercise_catalogue.h"
-#include "app/sobre.h"
 #include "ui/desktop.h"
 #include "ui/first_paint.h"
 #include "ui/hover_texts.h"
@@ -45,7 +45,7 @@ QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row)
 
 } // namespace
 
-alap::alap(QWidget* parent)
+MainMenu::MainMenu(QWidget* parent)
     : ProgramWindow(parent)
 {
     setObjectName(QStringLiteral("alap"));
@@ -66,7 +66,7 @@ alap::alap(QWidget* parent)
     Command1 =
         makeButton(background, QStringLiteral("Command1"), twips(2280, 5160, 1335, 615),
                    QStringLiteral("&Cerrar"), layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
-    connect(Command1, &QPushButton::clicked, this, &alap::endProgram);
+    connect(Command1, &QPushButton::clicked, this, &MainMenu::endProgram);
 
     Label3 = makeLabel(background, QStringLiteral("Label3"), twips(0, 6120, 5925, 855), QString(),
                        {layoutFont(QStringLiteral("MS Serif"), 9.75), Qt::AlignCenter,
@@ -78,8 +78,8 @@ alap::alap(QWidget* parent)
     acerca->setObjectName(QStringLiteral("acerca"));
     como = ayuda->addAction(QStringLiteral("&Cómo ..."));
     como->setObjectName(QStringLiteral("como"));
-    connect(acerca, &QAction::triggered, this, &alap::showAbout);
-    connect(como, &QAction::triggered, this, &alap::showAccentHelp);
+    connect(acerca, &QAction::triggered, this, &MainMenu::showAbout);
+    connect(como, &QAction::triggered, this, &MainMenu::showAccentHelp);
 
     addHoverTexts(icons);
 
@@ -105,14 +105,14 @@ alap::alap(QWidget* parent)
     desktop().setTopmost(this, true);
 }
 
-void alap::showBackdrop()
+void MainMenu::showBackdrop()
 {
     // Not once the program is ending: "&Cerrar" has taken the backdrop away.
     if (!ending)
         WindowRegistry::showBehind(QStringLiteral("hatter"));
 }
 
-void alap::addHoverTexts(const std::vector<QToolButton*>& icons)
+void MainMenu::addHoverTexts(const std::vector<QToolButton*>& icons)
 {
     hover = new HoverTexts(Label3, background, [] { return credit; });
     for (std::size_t index = 0; index < icons.size(); ++index)
@@ -120,7 +120,7 @@ void alap::addHoverTexts(const std::vector<QToolButton*>& icons)
     hover->add(Command1, QStringLiteral("Para salir del programa pulse aquí."));
 }
 
-void alap::launchExercise(const CatalogueRow& row)
+void MainMenu::launchExercise(const CatalogueRow& row)
 {
     QWidget* window = WindowRegistry::show(QString::fromLatin1(row.window));
     if (!window)
@@ -145,15 +145,15 @@ void alap::launchExercise(const CatalogueRow& row)
     close();
 }
 
-void alap::showAbout()
+void MainMenu::showAbout()
 {
     // One event: no tick of the splash timer can come between these steps.
-    auto* about = WindowRegistry::showAs<sobre>(QStringLiteral("sobre"));
+    auto* about = WindowRegistry::showAs<AboutWindow>(QStringLiteral("sobre"));
     if (about)
         about->becomeAboutBox();
 }
 
-void alap::showAccentHelp()
+void MainMenu::showAccentHelp()
 {
     const QString indent(16, u' ');
     const QStringList lines{
@@ -176,7 +176,7 @@ void alap::showAccentHelp()
                       Desktop::Icon::Information);
 }
 
-void alap::endProgram()
+void MainMenu::endProgram()
 {
     ending = true;
     // exit(), not quit(): quit() would first ask every open window to close
@@ -186,7 +186,7 @@ void alap::endProgram()
     QCoreApplication::exit(0);
 }
 
-void alap::closeEvent(QCloseEvent* event)
+void MainMenu::closeEvent(QCloseEvent* event)
 {
     // Closing the menu through its frame ends the program, as "&Cerrar" does;
     // only launching an exercise closes it and leaves the program running.

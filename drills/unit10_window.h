@@ -10,10 +10,10 @@ class PictureBox;
 // The Unit 10 drill window: stressed pronouns after prepositions. A person
 // picture tells which pronoun is wanted; in 10/5 a cue gives the preposition,
 // in 10/6 a symbol shows the spatial relation.
-class zoa_prn4 : public GapDrillWindow {
+class Unit10Window : public GapDrillWindow {
     Q_OBJECT
 public:
-    explicit zoa_prn4(QWidget* parent = nullptr);
+    explicit Unit10Window(QWidget* parent = nullptr);
 
     // Shows the person picture of the item on screen.
     void Ikon();

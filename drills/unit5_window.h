@@ -7,10 +7,10 @@
 
 // The Unit 5 drill window: seven exercises on the unstressed object pronouns
 // over one bank of sixty items.
-class zoa_prn1 : public GapDrillWindow {
+class Unit5Window : public GapDrillWindow {
     Q_OBJECT
 public:
-    explicit zoa_prn1(QWidget* parent = nullptr);
+    explicit Unit5Window(QWidget* parent = nullptr);
 
 protected:
     QString helpText() const override;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "transformation/zoa_prn2.h"
+#include "transformation/transformation_window.h"
 
 #include "drills/help_text.h"
 #include "drills/person_pictures.h"
@@ -26,7 +26,7 @@ const QString crlf = QStringLiteral("\r\n");
 
 } // namespace
 
-zoa_prn2::zoa_prn2(QWidget* parent)
+TransformationWindow::TransformationWindow(QWidget* parent)
     : DrillWindow(parent)
 {
     setObjectName(QStringLiteral("zoa_prn2"));
@@ -62,8 +62,8 @@ zoa_prn2::zoa_prn2(QWidget* parent)
     Command4->hide();
     Command12->hide();
     Command13->hide();
-    connect(Command12, &QPushButton::clicked, this, &zoa_prn2::showSolution);
-    connect(Command13, &QPushButton::clicked, this, &zoa_prn2::showModel);
+    connect(Command12, &QPushButton::clicked, this, &TransformationWindow::showSolution);
+    connect(Command13, &QPushButton::clicked, this, &TransformationWindow::showModel);
 
     std::vector<ExerciseRow> rows;
     for (const TransformationExercise& exercise : transformationExercises)
@@ -74,7 +74,7 @@ zoa_prn2::zoa_prn2(QWidget* parent)
     addHoverTexts();
 }
 
-void zoa_prn2::addHoverTexts()
+void TransformationWindow::addHoverTexts()
 {
     hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio"));
     hover->add(Command12, QStringLiteral("La solución correcta."));
@@ -94,13 +94,13 @@ void zoa_prn2::addHoverTexts()
                                      "pronombre personal y el verbo)."));
 }
 
-const TransformationExercise* zoa_prn2::chosenTransformation() const
+const TransformationExercise* TransformationWindow::chosenTransformation() const
 {
     const auto row = chosenRow();
     return row ? &transformationExercises[*row] : nullptr;
 }
 
-void zoa_prn2::fillTables()
+void TransformationWindow::fillTables()
 {
     fillBaseSentences();
     fillAnswers();
@@ -108,24 +108,24 @@ void zoa_prn2::fillTables()
     fillCues();
 }
 
-void zoa_prn2::fillBaseSentences()
+void TransformationWindow::fillBaseSentences()
 {
     baseSentence = tableColumn(transformationBank, &TransformationItem::baseSentence);
 }
-void zoa_prn2::fillAnswers()
+void TransformationWindow::fillAnswers()
 {
     answerText = tableColumn(transformationBank, &TransformationItem::answer);
 }
-void zoa_prn2::fillAltAnswers()
+void TransformationWindow::fillAltAnswers()
 {
     altAnswerText = tableColumn(transformationBank, &TransformationItem::altAnswer);
 }
-void zoa_prn2::fillCues()
+void TransformationWindow::fillCues()
 {
     cueText = tableColumn(transformationBank, &TransformationItem::cue);
 }
 
-void zoa_prn2::resetExercise()
+void TransformationWindow::resetExercise()
 {
     DrillWindow::resetExercise();
     Command12->hide();
@@ -133,27 +133,27 @@ void zoa_prn2::resetExercise()
     Image1->clearPicture();
 }
 
-void zoa_prn2::clearItemDisplay()
+void TransformationWindow::clearItemDisplay()
 {
     Image1->clearPicture();
     DrillWindow::clearItemDisplay();
 }
 
-void zoa_prn2::onRunStarted()
+void TransformationWindow::onRunStarted()
 {
     Command12->show();
     Command13->show();
     showModel();
 }
 
-void zoa_prn2::showItem()
+void TransformationWindow::showItem()
 {
     Label9->setText(baseSentence[currentItem]);
     Text2->setFocus();
     Label8->setText(cueText[currentItem]);
 }
 
-void zoa_prn2::Ikon()
+void TransformationWindow::Ikon()
 {
     if (!hasItem())
         return;
@@ -166,27 +166,27 @@ void zoa_prn2::Ikon()
 
 // The boxes of this window say "Unidades 5 - 10" although its exercises reach
 // Unit 11: the learner sees the titles the window has always had.
-QString zoa_prn2::runTitle() const
+QString TransformationWindow::runTitle() const
 {
     return QStringLiteral("Pronombres   ---   Unidades 5 - 10");
 }
 
-QString zoa_prn2::refuseTitle() const
+QString TransformationWindow::refuseTitle() const
 {
     return QStringLiteral("Pronombres    ---   Unidades 5 - 10");
 }
 
-Verdict zoa_prn2::judge(const QString& tidied) const
+Verdict TransformationWindow::judge(const QString& tidied) const
 {
     return judgeTransformationAnswer(tidied, answerText[currentItem], altAnswerText[currentItem]);
 }
 
-void zoa_prn2::appendTranscript()
+void TransformationWindow::appendTranscript()
 {
     writeToTranscript(QLatin1Char(' ') + Text2->text());
 }
 
-void zoa_prn2::showSolution()
+void TransformationWindow::showSolution()
 {
     const TransformationExercise* row = chosenTransformation();
     if (!row || !hasItem())
@@ -199,7 +199,7 @@ void zoa_prn2::showSolution()
     Text2->setFocus();
 }
 
-void zoa_prn2::showModel()
+void TransformationWindow::showModel()
 {
     const TransformationExercise* row = chosenTransformation();
     if (!row)
@@ -219,7 +219,7 @@ void zoa_prn2::showModel()
     desktop().message(this, QStringLiteral("Modelo"), text, Desktop::Icon::Information);
 }
 
-QString zoa_prn2::helpText() const
+QString TransformationWindow::helpText() const
 {
     return drillHelpText(QStringLiteral("amarilla"), QStringLiteral("sárga"));
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/sobre.h"
+#include "app/about_window.h"
 
 #include "ui/desktop.h"
 #include "ui/first_paint.h"
@@ -48,7 +48,7 @@ const QString informationText =
 
 } // namespace
 
-sobre::sobre(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("sobre"));
@@ -90,7 +90,7 @@ sobre::sobre(QWidget* parent)
                        QStringLiteral("Mi ez?"));
     Image1->setAccessibleName(QStringLiteral("Logotipo"));
     Image2->setAccessibleName(QStringLiteral("Más información"));
-    connect(Image2, &PictureBox::clicked, this, &sobre::showInformation);
+    connect(Image2, &PictureBox::clicked, this, &AboutWindow::showInformation);
 
     Command1 =
         makeButton(this, QStringLiteral("Command1"), twips(2520, 3000, 1215, 495),
@@ -143,7 +143,7 @@ sobre::sobre(QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-void sobre::showBusyPointer()
+void AboutWindow::showBusyPointer()
 {
     // The busy pointer over the whole splash, the picture that opens "Mi ez?"
     // included: the program is getting ready. Only while it is the splash.
@@ -151,7 +151,7 @@ void sobre::showBusyPointer()
         setCursor(Qt::WaitCursor);
 }
 
-void sobre::loadLaterFrames()
+void AboutWindow::loadLaterFrames()
 {
     if (Image4->picture().isNull())
         Image4->setPicture(Picture::named(QStringLiteral(":/about/frame2.svg")));
@@ -159,7 +159,7 @@ void sobre::loadLaterFrames()
         Image5->setPicture(Picture::named(QStringLiteral(":/about/frame3.svg")));
 }
 
-void sobre::becomeAboutBox()
+void AboutWindow::becomeAboutBox()
 {
     Command1->setEnabled(true);
     Command1->show();
@@ -168,7 +168,7 @@ void sobre::becomeAboutBox()
     Image2->setCursor(Qt::PointingHandCursor);
 }
 
-void sobre::animateLogo()
+void AboutWindow::animateLogo()
 {
     loadLaterFrames(); // should the logo move before the splash was ever painted
     const Picture shown = Image1->picture();
@@ -180,7 +180,7 @@ void sobre::animateLogo()
         Image1->setPicture(Image3->picture(), QStringLiteral("ZOA"));
 }
 
-void sobre::endSplash()
+void AboutWindow::endSplash()
 {
     Timer1->stop();
     WindowRegistry::show(QStringLiteral("alap"));
@@ -188,12 +188,12 @@ void sobre::endSplash()
     close();
 }
 
-void sobre::showInformation()
+void AboutWindow::showInformation()
 {
     desktop().message(this, QStringLiteral("Mi ez?"), informationText, Desktop::Icon::Information);
 }
 
-bool sobre::eventFilter(QObject* watched, QEvent* event)
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The window manager puts a window that comes up or is clicked on top of
     // the others in its band; the About window goes back above it, once the
@@ -210,7 +210,7 @@ bool sobre::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void sobre::closeEvent(QCloseEvent* event)
+void AboutWindow::closeEvent(QCloseEvent* event)
 {
     // The splash cannot be dismissed: it gives way to the menu by itself.
     if (!startupDone && Timer1->isActive() && !givingWay) {

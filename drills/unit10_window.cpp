@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drills/zoa_prn4.h"
+#include "drills/unit10_window.h"
 
 #include "drills/exercise_descriptions.h"
 #include "drills/help_text.h"
@@ -29,7 +29,7 @@ const std::array<ExerciseRow, 2> unit10Exercises{{
 
 } // namespace
 
-zoa_prn4::zoa_prn4(QWidget* parent)
+Unit10Window::Unit10Window(QWidget* parent)
     : GapDrillWindow(unit10GapItems(), parent)
 {
     setObjectName(QStringLiteral("zoa_prn4"));
@@ -74,12 +74,12 @@ zoa_prn4::zoa_prn4(QWidget* parent)
     addHoverTexts();
 }
 
-bool zoa_prn4::isChosen(Unit10Row row) const
+bool Unit10Window::isChosen(Unit10Row row) const
 {
     return chosenRow() == static_cast<std::size_t>(row);
 }
 
-void zoa_prn4::addHoverTexts()
+void Unit10Window::addHoverTexts()
 {
     using Text = std::optional<QString>;
     hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio"));
@@ -102,39 +102,39 @@ void zoa_prn4::addHoverTexts()
                                      "preposición y el pronombre personal)."));
 }
 
-void zoa_prn4::resetExercise()
+void Unit10Window::resetExercise()
 {
     GapDrillWindow::resetExercise();
     Label9->show();
     Image2->clearPicture();
 }
 
-void zoa_prn4::beforeFirstDraw()
+void Unit10Window::beforeFirstDraw()
 {
     // In 10/6 the base sentence is only the answered mark: nothing to show.
     if (isChosen(Unit10Row::Exercise6))
         Label9->hide();
 }
 
-void zoa_prn4::afterItemShown()
+void Unit10Window::afterItemShown()
 {
     Ikon();
     Ikon2();
 }
 
-void zoa_prn4::Ikon()
+void Unit10Window::Ikon()
 {
     if (hasItem())
         showPerson(Image1, unit10Bank[static_cast<std::size_t>(currentItem)].person);
 }
 
-void zoa_prn4::Ikon2()
+void Unit10Window::Ikon2()
 {
     if (hasItem())
         showSymbol(Image2, unit10Bank[static_cast<std::size_t>(currentItem)].symbol);
 }
 
-QString zoa_prn4::helpText() const
+QString Unit10Window::helpText() const
 {
     // The help calls the light-orange answer box of this window yellow, as it
     // always has; learners find the box by its place under the sentence.

@@ -17,10 +17,10 @@ class QToolButton;
 
 // The main menu: one icon per exercise. A click opens the exercise's drill
 // window with the exercise already chosen and closes the menu.
-class alap : public ProgramWindow {
+class MainMenu : public ProgramWindow {
     Q_OBJECT
 public:
-    explicit alap(QWidget* parent = nullptr);
+    explicit MainMenu(QWidget* parent = nullptr);
 
     void launchExercise(const CatalogueRow& row);
     void showAbout();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/hatter.h"
+#include "app/backdrop.h"
 
 #include "ui/layout.h"
 
@@ -12,7 +12,7 @@
 
 // The backdrop stays beneath every window of the program, also beneath a
 // drill window whose On&Top is off, and a click on it does not raise it.
-hatter::hatter(QWidget* parent)
+Backdrop::Backdrop(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnBottomHint)
 {
     setObjectName(QStringLiteral("hatter"));
@@ -33,7 +33,7 @@ hatter::hatter(QWidget* parent)
     unsetCursor();
 }
 
-void hatter::closeEvent(QCloseEvent* event)
+void Backdrop::closeEvent(QCloseEvent* event)
 {
     // The background goes only when the program ends: by "&Cerrar", or by
     // its own close box, which a learner means the same way.

@@ -4,7 +4,7 @@
 // The construction window as laid out: its controls, their places, faces and
 // colours, and the hover texts that explain them.
 
-#include "construction/zoa_prn3.h"
+#include "construction/construction_window.h"
 
 #include "ui/answer_box.h"
 #include "ui/contrast.h"
@@ -51,7 +51,7 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, QRect geometry, const QS
 
 } // namespace
 
-void zoa_prn3::layOutControls()
+void ConstructionWindow::layOutControls()
 {
     const QFont commandFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
     const QFont badgeFont = layoutFont(QStringLiteral("Arial"), 12);
@@ -149,7 +149,7 @@ void zoa_prn3::layOutControls()
                    D2,         D3,        D4,        Command3});
 }
 
-void zoa_prn3::addHoverTexts()
+void ConstructionWindow::addHoverTexts()
 {
     hover = new HoverTexts(Label8, background, [] { return QString(); });
     // clang-format off

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "construction/zoa_prn3.h"
+#include "construction/construction_window.h"
 
 #include "construction/construction_help_text.h"
 #include "construction/construction_judging.h"
@@ -43,7 +43,7 @@ void unselect(QRadioButton* option)
 
 } // namespace
 
-zoa_prn3::zoa_prn3(QWidget* parent)
+ConstructionWindow::ConstructionWindow(QWidget* parent)
     : ProgramWindow(parent)
 {
     setObjectName(QStringLiteral("zoa_prn3"));
@@ -62,11 +62,11 @@ zoa_prn3::zoa_prn3(QWidget* parent)
     Option3D8->setChecked(true);
     D3->setChecked(true);
     fillRowPictures();
-    pluralVerb = ZOA_PRN11::words().verbThird[pluralSet];
+    pluralVerb = Vocabulary::words().verbThird[pluralSet];
     Label4->setText(wrongAnswer);
 }
 
-void zoa_prn3::wireControls()
+void ConstructionWindow::wireControls()
 {
     for (QRadioButton* option : {Option3D1, Option3D2, Option3D3})
         connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
@@ -89,17 +89,17 @@ void zoa_prn3::wireControls()
                 chooseIndirectObject(option);
         });
     connect(Command6, &QPushButton::clicked, this, [this] { startItem(); });
-    connect(Command7, &QPushButton::clicked, this, &zoa_prn3::checkAnswer);
-    connect(Command1, &QPushButton::clicked, this, &zoa_prn3::showSolution);
-    connect(Command16, &QPushButton::clicked, this, &zoa_prn3::showModel);
-    connect(Command15, &QPushButton::clicked, this, &zoa_prn3::showHelp);
+    connect(Command7, &QPushButton::clicked, this, &ConstructionWindow::checkAnswer);
+    connect(Command1, &QPushButton::clicked, this, &ConstructionWindow::showSolution);
+    connect(Command16, &QPushButton::clicked, this, &ConstructionWindow::showModel);
+    connect(Command15, &QPushButton::clicked, this, &ConstructionWindow::showHelp);
     connect(Command9, &QPushButton::clicked, this, &QWidget::close);
     connect(Command3, &QPushButton::clicked, this, [this] {
         Command3->setEnabled(false);
         resetWindow();
         keysToStart();
     });
-    connect(Image1, &PictureBox::clicked, this, &zoa_prn3::showWords);
+    connect(Image1, &PictureBox::clicked, this, &ConstructionWindow::showWords);
     connect(Text2, &AnswerBox::keyPressed, this, [this] {
         Label3->hide();
         Label10->hide();
@@ -107,22 +107,22 @@ void zoa_prn3::wireControls()
     pressOnEnter(Text2, Command7);
 }
 
-AnswerBox* zoa_prn3::keysAnswerBox() const
+AnswerBox* ConstructionWindow::keysAnswerBox() const
 {
     return Text2;
 }
 
-QPushButton* zoa_prn3::keysStartButton() const
+QPushButton* ConstructionWindow::keysStartButton() const
 {
     return Command6;
 }
 
-bool zoa_prn3::runGoesOn() const
+bool ConstructionWindow::runGoesOn() const
 {
     return shownCount > 0;
 }
 
-Activity zoa_prn3::activity() const
+Activity ConstructionWindow::activity() const
 {
     if (Option3D2->isChecked())
         return Activity::Ask;
@@ -131,7 +131,7 @@ Activity zoa_prn3::activity() const
     return Activity::MakeSentences;
 }
 
-QuestionType zoa_prn3::questionType() const
+QuestionType ConstructionWindow::questionType() const
 {
     if (Option3D5->isChecked())
         return QuestionType::PartialI;
@@ -140,7 +140,7 @@ QuestionType zoa_prn3::questionType() const
     return QuestionType::General;
 }
 
-Person zoa_prn3::subject() const
+Person ConstructionWindow::subject() const
 {
     if (Option3D6->isChecked())
         return Person::First;
@@ -151,7 +151,7 @@ Person zoa_prn3::subject() const
     return Person::Third;
 }
 
-Person zoa_prn3::indirectObject() const
+Person ConstructionWindow::indirectObject() const
 {
     if (D1->isChecked())
         return Person::First;
@@ -162,12 +162,12 @@ Person zoa_prn3::indirectObject() const
     return Person::Third;
 }
 
-bool zoa_prn3::exerciseChosen() const
+bool ConstructionWindow::exerciseChosen() const
 {
     return !Command3->isEnabled();
 }
 
-void zoa_prn3::resetWindow()
+void ConstructionWindow::resetWindow()
 {
     Text2->hide();
     Command7->hide();
@@ -191,7 +191,7 @@ void zoa_prn3::resetWindow()
     fillRowPictures();
 }
 
-void zoa_prn3::chooseActivity(QRadioButton* activity)
+void ConstructionWindow::chooseActivity(QRadioButton* activity)
 {
     // What each activity offers, per option: c = chosen, e = enabled (its
     // choice kept), - = cleared and disabled. The indirect object may be any
@@ -224,7 +224,7 @@ void zoa_prn3::chooseActivity(QRadioButton* activity)
     resetWindow();
 }
 
-void zoa_prn3::chooseSubject(QRadioButton* option)
+void ConstructionWindow::chooseSubject(QRadioButton* option)
 {
     resetWindow();
     const QString badge = option == Option3D6   ? QStringLiteral("1 / 1 1")
@@ -236,7 +236,7 @@ void zoa_prn3::chooseSubject(QRadioButton* option)
     Label6->setVisible(!badge.isEmpty());
 }
 
-void zoa_prn3::chooseIndirectObject(QRadioButton* option)
+void ConstructionWindow::chooseIndirectObject(QRadioButton* option)
 {
     resetWindow();
     const QString badge = option == D1   ? QStringLiteral("1 / 1 1")
@@ -248,13 +248,13 @@ void zoa_prn3::chooseIndirectObject(QRadioButton* option)
     Label14->setVisible(!badge.isEmpty());
 }
 
-QString zoa_prn3::asShown(const QString& sentence, bool openQuestion) const
+QString ConstructionWindow::asShown(const QString& sentence, bool openQuestion) const
 {
     const QString capitalised = capitaliseAt(sentence, 0).text;
     return openQuestion ? QStringLiteral("¿") + capitalised : capitalised;
 }
 
-void zoa_prn3::runEngine(Pattern pattern, bool firstCall)
+void ConstructionWindow::runEngine(Pattern pattern, bool firstCall)
 {
     EngineInput input;
     input.pattern = pattern;
@@ -268,7 +268,7 @@ void zoa_prn3::runEngine(Pattern pattern, bool firstCall)
     input.pluralVerb = pluralVerb;
     if (input.firstCall && input.questionType == QuestionType::PartialII)
         input.random = desktop().random();
-    const EngineResult result = buildSentences(input, ZOA_PRN11::words());
+    const EngineResult result = buildSentences(input, Vocabulary::words());
 
     if (result.questionWord) {
         questionWord = *result.questionWord;
@@ -294,7 +294,7 @@ void zoa_prn3::runEngine(Pattern pattern, bool firstCall)
         altAnswer2 = *result.altAnswer2;
 }
 
-void zoa_prn3::logica()
+void ConstructionWindow::logica()
 {
     // "completmento" is the message's own spelling, kept letter for letter.
     desktop().message(this, QStringLiteral("ZOA: Pronombres personales"),
@@ -305,12 +305,12 @@ void zoa_prn3::logica()
     impossibleFlag = 1;
 }
 
-void zoa_prn3::showSet(int set)
+void ConstructionWindow::showSet(int set)
 {
-    Image1->setPicture(Picture::numbered(set + firstSetPicture), ZOA_PRN11::words().rowWords[set]);
+    Image1->setPicture(Picture::numbered(set + firstSetPicture), Vocabulary::words().rowWords[set]);
 }
 
-bool zoa_prn3::startItem()
+bool ConstructionWindow::startItem()
 {
     Label3->clear();
     Label4->clear();
@@ -324,7 +324,7 @@ bool zoa_prn3::startItem()
     altAnswer2.clear();
     // A "Quién" question leaves the waiters' verb singular; every item starts
     // from the set's own.
-    pluralVerb = ZOA_PRN11::words().verbThird[pluralSet];
+    pluralVerb = Vocabulary::words().verbThird[pluralSet];
 
     if (shownCount < 1 && exerciseChosen())
         pickFirstSet();
@@ -387,7 +387,7 @@ bool zoa_prn3::startItem()
     return true;
 }
 
-void zoa_prn3::prepareSolutionLines()
+void ConstructionWindow::prepareSolutionLines()
 {
     const bool asking = activity() == Activity::Ask;
     shownModel = asShown(modelAnswer, asking);
@@ -398,7 +398,7 @@ void zoa_prn3::prepareSolutionLines()
     }
 }
 
-void zoa_prn3::pickFirstSet()
+void ConstructionWindow::pickFirstSet()
 {
     // Every run starts with all eight sets unasked, whatever came before.
     fillRowPictures();
@@ -408,7 +408,7 @@ void zoa_prn3::pickFirstSet()
     shownCount = 1;
 }
 
-void zoa_prn3::pickNextSet()
+void ConstructionWindow::pickNextSet()
 {
     const int next = drawNextItem(
         0, sentenceSetCount - 1, shownCount, [this](int set) { return isAsked(set); },
@@ -428,7 +428,7 @@ void zoa_prn3::pickNextSet()
     startItem();
 }
 
-void zoa_prn3::endRun()
+void ConstructionWindow::endRun()
 {
     desktop().beep();
     desktop().message(
@@ -441,7 +441,7 @@ void zoa_prn3::endRun()
     Command6->setFocus();
 }
 
-void zoa_prn3::checkAnswer()
+void ConstructionWindow::checkAnswer()
 {
     const bool asking = activity() == Activity::Ask;
     const auto shown = [&](const QString& sentence) {
@@ -479,7 +479,7 @@ void zoa_prn3::checkAnswer()
     }
 }
 
-void zoa_prn3::showSolution()
+void ConstructionWindow::showSolution()
 {
     Label3->show();
     if (activity() == Activity::Answer) {
@@ -490,7 +490,7 @@ void zoa_prn3::showSolution()
     Text2->setFocus();
 }
 
-void zoa_prn3::showModel()
+void ConstructionWindow::showModel()
 {
     shownCount = 1;
     if (exerciseChosen())
@@ -520,27 +520,27 @@ void zoa_prn3::showModel()
     fillRowPictures();
 }
 
-void zoa_prn3::showWords()
+void ConstructionWindow::showWords()
 {
     desktop().message(this, QStringLiteral("Palabras"),
                       QStringLiteral("Las palabras de la oración son:\r\n") +
-                          QString(wordListIndent, u' ') + ZOA_PRN11::words().rowWords[currentRow],
+                          QString(wordListIndent, u' ') + Vocabulary::words().rowWords[currentRow],
                       Desktop::Icon::Information);
 }
 
-void zoa_prn3::showHelp()
+void ConstructionWindow::showHelp()
 {
     desktop().message(this, QStringLiteral("Ayuda"), constructionHelpText(),
                       Desktop::Icon::Information);
 }
 
-void zoa_prn3::fillRowPictures()
+void ConstructionWindow::fillRowPictures()
 {
     for (int set = 0; set < sentenceSetCount; ++set)
         rowPictures[set] = set + firstSetPicture;
 }
 
-bool zoa_prn3::isAsked(int set) const
+bool ConstructionWindow::isAsked(int set) const
 {
     return rowPictures[set] == 0;
 }
