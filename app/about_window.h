@@ -24,9 +24,6 @@ public:
 
     // The menu's "&Acerca de ...": show "&Vale", stop the splash timer.
     void becomeAboutBox();
-    void animateLogo();
-    void endSplash();
-    void showInformation();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -34,6 +31,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void animateLogo();
+    void endSplash();
+    void showInformation();
     void showBusyPointer();
     void loadLaterFrames();
 
@@ -47,4 +47,8 @@ private:
     QTimer* Timer1;
     QTimer* Timer2;
     bool givingWay = false;
+
+    // The tests move the logo and end the splash as the timers' ticks do.
+    friend class MainMenuTest;
+    friend class RandomLearner;
 };

@@ -7,8 +7,11 @@
 #include <QStringView>
 #include <array>
 
+struct ExerciseRow;
+
 // One icon of the main menu and the exercise it launches: the drill window,
-// the exercise button whose disabled state marks the exercise as chosen, and
+// the row of the window's exercise table whose button, disabled, marks the
+// exercise as chosen (none for the construction window, which has one), and
 // the code and instruction written into that window.
 struct CatalogueRow {
     const char* icon;
@@ -17,8 +20,8 @@ struct CatalogueRow {
     int left;
     const char* picture;
     const char* window;
-    const char* button;
-    QStringView code; // empty: the window writes neither code nor instruction
+    const ExerciseRow* exercise;
+    QStringView code;
     QStringView instruction;
     QStringView description;
 };

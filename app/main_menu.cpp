@@ -5,6 +5,8 @@
 
 #include "app/about_window.h"
 #include "app/exercise_catalogue.h"
+#include "construction/construction_window.h"
+#include "drills/drill_window.h"
 #include "ui/desktop.h"
 #include "ui/first_paint.h"
 #include "ui/hover_texts.h"
@@ -125,19 +127,11 @@ void MainMenu::launchExercise(const CatalogueRow& row)
     QWidget* window = WindowRegistry::show(QString::fromLatin1(row.window));
     if (!window)
         return;
-    if (auto* button = window->findChild<QAbstractButton*>(QLatin1String(row.button)))
-        button->setEnabled(false);
-    if (auto* start = window->findChild<QAbstractButton*>(QStringLiteral("Command1")))
-        start->setEnabled(true);
-    if (!row.code.isEmpty()) {
-        if (auto* code = window->findChild<QLabel*>(QStringLiteral("Label1")))
-            code->setText(row.code.toString());
-        if (auto* instruction = window->findChild<QLabel*>(QStringLiteral("Label2")))
-            instruction->setText(row.instruction.toString());
-    }
-    // The exercise is chosen: Enter in the new window starts it.
-    if (auto* exerciseWindow = qobject_cast<ProgramWindow*>(window))
-        exerciseWindow->keysToStart();
+    // The exercise chosen, and Enter in the new window starts it.
+    if (auto* drill = qobject_cast<DrillWindow*>(window); drill && row.exercise)
+        drill->openForExercise(*row.exercise, row.code, row.instruction);
+    else if (auto* construction = qobject_cast<ConstructionWindow*>(window))
+        construction->openForExercise();
     // Should the click have come before the menu's first picture, the
     // backdrop goes up now: it stays behind the drill window.
     showBackdrop();

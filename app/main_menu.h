@@ -22,16 +22,15 @@ class MainMenu : public ProgramWindow {
 public:
     explicit MainMenu(QWidget* parent = nullptr);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     void launchExercise(const CatalogueRow& row);
     void showAbout();
     void showAccentHelp();
     // "&Cerrar": the background window goes, and the program ends at once.
     void endProgram();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     // The background window, behind the menu (the second half of the load step).
     void showBackdrop();
     void addHoverTexts(const std::vector<QToolButton*>& icons);

@@ -50,6 +50,7 @@ void registerWindows()
 {
     WindowRegistry::registerWindow(QStringLiteral("sobre"), [] { return new AboutWindow; });
     WindowRegistry::registerWindow(QStringLiteral("alap"), [] { return new MainMenu; });
+    WindowRegistry::setHome(QStringLiteral("alap"));
     WindowRegistry::registerWindow(QStringLiteral("hatter"), [] { return new Backdrop; });
     WindowRegistry::registerWindow(QStringLiteral("zoa_prn1"), [] { return new Unit5Window; });
     WindowRegistry::registerWindow(QStringLiteral("zoa_prn2"),

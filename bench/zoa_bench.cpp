@@ -271,7 +271,9 @@ void enterToNextItem()
 {
     discardWindows();
     startupDone = true;
-    WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"))->launchExercise(exerciseCatalogue[6]);
+    WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"))
+        ->findChild<QAbstractButton*>(QLatin1String(exerciseCatalogue[6].icon))
+        ->click();
     QWidget* window = WindowRegistry::find(QStringLiteral("zoa_prn1"));
     waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); });
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text2"));

@@ -107,6 +107,13 @@ void ConstructionWindow::wireControls()
     pressOnEnter(Text2, Command7);
 }
 
+void ConstructionWindow::openForExercise()
+{
+    Command3->setEnabled(false);
+    Command1->setEnabled(true);
+    keysToStart();
+}
+
 AnswerBox* ConstructionWindow::keysAnswerBox() const
 {
     return Text2;

@@ -31,6 +31,11 @@ public:
     // Says that the chosen persons make no sense together and goes idle.
     void logica();
 
+    // The main menu opens the window for its exercise: the exercise button
+    // disabled (the exercise chosen) and Solución enabled, without the
+    // window's own exercise change.
+    void openForExercise();
+
 protected:
     AnswerBox* keysAnswerBox() const override;
     QPushButton* keysStartButton() const override;

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 DrillWindow::DrillWindow(QWidget* parent)
     : ProgramWindow(parent)
@@ -151,6 +152,20 @@ QList<QWidget*> DrillWindow::exerciseButtonsInTabOrder() const
     for (const ExerciseButton& exercise : exercises)
         buttons[exercise.row.tabPlace] = exercise.button;
     return buttons;
+}
+
+void DrillWindow::openForExercise(const ExerciseRow& row, QStringView code, QStringView instruction)
+{
+    const auto own = std::find_if(exercises.begin(), exercises.end(), [&row](const auto& own) {
+        return own.row.exercise.button == row.exercise.button;
+    });
+    if (own == exercises.end())
+        return;
+    own->button->setEnabled(false);
+    Command1->setEnabled(true);
+    Label1->setText(code.toString());
+    Label2->setText(instruction.toString());
+    keysToStart();
 }
 
 void DrillWindow::movi()

@@ -7,6 +7,7 @@
 #include "drills/help_text.h"
 #include "drills/person_pictures.h"
 #include "drills/unit10_bank.h"
+#include "drills/unit10_exercises.h"
 #include "ui/answer_box.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
@@ -16,18 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <array>
-
-namespace {
-
-// The exercise buttons of the Unit 10 window, in the order of `Unit10Row`.
-// clang-format off
-const std::array<ExerciseRow, 2> unit10Exercises{{
-    {{6480, 0, 855, 495}, u"10/&5", {"Command5", u"10/5.", 0, 15, ExerciseDescription::unit10Exercise5}, 0},
-    {{7320, 0, 855, 495}, u"10/&6", {"Command6", u"10/6.", 16, 28, ExerciseDescription::unit10Exercise6}, 1},
-}};
-// clang-format on
-
-} // namespace
 
 Unit10Window::Unit10Window(QWidget* parent)
     : GapDrillWindow(unit10GapItems(), parent)

@@ -107,7 +107,7 @@ void AccessibilityTest::everyReachableControlHasAName()
     QVERIFY(menu);
     QWidget* shown = menu;
     if (window == u"sobre") {
-        menu->showAbout();
+        menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
         shown = WindowRegistry::find(window);
     } else if (!icon.isEmpty()) {
         QTest::mouseClick(menu->findChild<QAbstractButton*>(icon), Qt::LeftButton);

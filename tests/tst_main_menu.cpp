@@ -5,6 +5,7 @@
 #include "app/exercise_catalogue.h"
 #include "app/main_menu.h"
 #include "app/startup.h"
+#include "drills/exercise_row.h"
 #include "menu_driver.h"
 #include "ui/layout.h"
 #include "ui/picture_box.h"
@@ -176,7 +177,9 @@ void MainMenuTest::catalogue()
     }
     QCOMPARE(openWindows(), QStringList({"hatter", windowName}));
     QWidget* window = openWindow(entry.window);
-    QVERIFY(!findControl<QAbstractButton>(window, entry.button)->isEnabled());
+    // The construction window has one exercise button of its own.
+    const char* button = entry.exercise ? entry.exercise->exercise.button : "Command3";
+    QVERIFY(!findControl<QAbstractButton>(window, button)->isEnabled());
     QVERIFY(findControl<QAbstractButton>(window, "Command1")->isEnabled());
     if (!entry.code.isEmpty()) {
         QCOMPARE(findControl<QLabel>(window, "Label1")->text(), entry.code.toString());
@@ -261,7 +264,7 @@ void MainMenuTest::aboutBoxFromTheMenu()
 
 void MainMenuTest::animationOrder()
 {
-    menuOnScreen()->showAbout();
+    menuOnScreen()->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
     QPointer<QWidget> about = openWindow("sobre");
     auto frame = [&about](const char* name) {
         return findControl<PictureBox>(about, name)->picture();
@@ -359,7 +362,7 @@ void MainMenuTest::closingThroughTheFrame()
     QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
 
     // The About box's close box closes it.
-    static_cast<MainMenu*>(openWindow("alap"))->showAbout();
+    openWindow("alap")->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
     closeThroughFrame(openWindow("sobre"));
     QCOMPARE(openWindow("sobre"), nullptr);
 

@@ -16,6 +16,7 @@
 #include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -172,7 +173,7 @@ void RealDesktopTest::windowsCentredWithTheirFrames()
     } else {
         shown = menuOnScreen();
         if (shown && window == "sobre") {
-            static_cast<MainMenu*>(shown)->showAbout();
+            shown->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
             shown = openWindow("sobre");
         }
     }
@@ -256,7 +257,7 @@ void RealDesktopTest::anIconClickedBeforeTheMenuIsPainted()
     startupDone = true;
     auto* menu = WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"));
     QCOMPARE(openWindow("hatter"), nullptr);
-    menu->launchExercise(exerciseCatalogue[0]);
+    menu->findChild<QAbstractButton*>(QLatin1String(exerciseCatalogue[0].icon))->click();
     QWidget* drill = openWindow("zoa_prn1");
     QVERIFY(drill && openWindow("hatter"));
     QTRY_VERIFY(inFrontOfTheBackdropWithTheKeys(drill));

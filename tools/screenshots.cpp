@@ -16,6 +16,8 @@
 #include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -53,9 +55,7 @@ MainMenu* freshMenu()
 
 QWidget* launch(const char* icon)
 {
-    for (const CatalogueRow& row : exerciseCatalogue)
-        if (qstrcmp(row.icon, icon) == 0)
-            freshMenu()->launchExercise(row);
+    freshMenu()->findChild<QAbstractButton*>(QLatin1String(icon))->click();
     for (const CatalogueRow& row : exerciseCatalogue)
         if (qstrcmp(row.icon, icon) == 0)
             return WindowRegistry::find(QString::fromLatin1(row.window));
@@ -114,7 +114,7 @@ int main(int argc, char* argv[])
     MainMenu* menu = freshMenu();
     QTest::mouseMove(child<QWidget>(menu, "AniButton3"), QPoint(20, 20));
     save(menu, QStringLiteral("alap"));
-    menu->showAbout();
+    menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
     save(WindowRegistry::find(QStringLiteral("sobre")), QStringLiteral("sobre"));
     WindowRegistry::find(QStringLiteral("sobre"))->close();
 

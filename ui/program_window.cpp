@@ -67,7 +67,7 @@ void ProgramWindow::pressOnEnter(QLineEdit* box, QPushButton* button)
 
 void ProgramWindow::closeEvent(QCloseEvent* event)
 {
-    WindowRegistry::show(QStringLiteral("alap"));
+    WindowRegistry::showHome();
     event->accept();
 }
 

@@ -50,6 +50,12 @@ QWidget* openWindow(const Entry& entry)
     return entry.open && entry.open->isVisible() ? entry.open.data() : nullptr;
 }
 
+QString& home()
+{
+    static QString name;
+    return name;
+}
+
 QHash<QString, Entry>& entries()
 {
     static QHash<QString, Entry> table;
@@ -123,4 +129,14 @@ QWidget* WindowRegistry::showBehind(const QString& name)
     // system stacks windows as asked.
     window->lower();
     return window;
+}
+
+void WindowRegistry::setHome(const QString& name)
+{
+    home() = name;
+}
+
+QWidget* WindowRegistry::showHome()
+{
+    return show(home());
 }

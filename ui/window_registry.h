@@ -24,6 +24,11 @@ bool isRegistered(const QString& name);
 // Shows the named window, creating it if it is not open; nullptr if the
 // name is not registered.
 QWidget* show(const QString& name);
+
+// The window that an exercise window goes back to when it closes, named by
+// the start-up code; showHome shows it.
+void setHome(const QString& name);
+QWidget* showHome();
 // Shows the named window behind the others, creating it if it is not open:
 // it is lowered rather than raised, and an open one stays where it is. For a
 // window that goes up behind one already on screen; such a window also says

@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The ZOA authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drills/unit10_exercises.h"
+
+#include "drills/exercise_descriptions.h"
+
+// clang-format off
+const std::array<ExerciseRow, 2> unit10Exercises{{
+    {{6480, 0, 855, 495}, u"10/&5", {"Command5", u"10/5.", 0, 15, ExerciseDescription::unit10Exercise5}, 0},
+    {{7320, 0, 855, 495}, u"10/&6", {"Command6", u"10/6.", 16, 28, ExerciseDescription::unit10Exercise6}, 1},
+}};
+// clang-format on
