@@ -17,15 +17,14 @@ class QPushButton;
 // laid-out size, and the window's place in the middle of the screen. The
 // exercise windows add an options menu whose on-top item keeps them in front,
 // Enter in the answer box for their default button, and a way back to the
-// main menu when they close.
+// home window (the main menu) when they close.
 class ProgramWindow : public QMainWindow {
     Q_OBJECT
-public:
-    // An exercise has been chosen for the window: the next Enter starts it.
-    void keysToStart();
-
 protected:
     explicit ProgramWindow(QWidget* parent = nullptr);
+
+    // An exercise has been chosen for the window: the next Enter starts it.
+    void keysToStart();
 
     // Fixes the client area at the laid-out size, and the window around it.
     void fixClientArea(QSize clientArea);
