@@ -27,10 +27,11 @@ const QColor warningRed(140, 0, 0);
 // The solution lines.
 const QColor solutionNavy(0, 0, 128);
 
-QRadioButton* makeOption(QWidget* frame, const char* name, QRect geometry, const QString& caption)
+QRadioButton* makeOption(QWidget* frame, QAnyStringView name, QRect geometry,
+                         QAnyStringView caption)
 {
-    auto* option = new QRadioButton(caption, frame);
-    option->setObjectName(QString::fromLatin1(name));
+    auto* option = new QRadioButton(caption.toString(), frame);
+    option->setObjectName(name.toString());
     option->setGeometry(geometry);
     option->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
     // A disabled choice stays readable on the grey of the window.
@@ -40,10 +41,10 @@ QRadioButton* makeOption(QWidget* frame, const char* name, QRect geometry, const
     return option;
 }
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, QRect geometry, const QString& title)
+QGroupBox* makeFrame(QWidget* parent, QAnyStringView name, QRect geometry, QAnyStringView title)
 {
-    auto* frame = new QGroupBox(title, parent);
-    frame->setObjectName(QString::fromLatin1(name));
+    auto* frame = new QGroupBox(title.toString(), parent);
+    frame->setObjectName(name.toString());
     frame->setGeometry(geometry);
     frame->setFont(layoutFont(QStringLiteral("Arial"), 9.75));
     return frame;

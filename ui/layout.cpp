@@ -75,12 +75,13 @@ void paintBackground(QWidget* widget, const QColor& colour)
     widget->installEventFilter(&painter);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
+QLabel* makeLabel(QWidget* parent, QAnyStringView name, QRect geometry, QAnyStringView caption,
                   const LabelLook& look)
 {
-    QLabel* label = look.longCaption == LongCaption::Shrunk ? new FittingLabel(caption, parent)
-                                                            : new QLabel(caption, parent);
-    label->setObjectName(name);
+    const QString text = caption.toString();
+    QLabel* label = look.longCaption == LongCaption::Shrunk ? new FittingLabel(text, parent)
+                                                            : new QLabel(text, parent);
+    label->setObjectName(name.toString());
     label->setGeometry(geometry);
     label->setFont(look.font);
     label->setAlignment(look.alignment);
@@ -100,11 +101,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, QRect geometry,
-                        const QString& caption, const QFont& font)
+QPushButton* makeButton(QWidget* parent, QAnyStringView name, QRect geometry,
+                        QAnyStringView caption, const QFont& font)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
+    auto* button = new QPushButton(caption.toString(), parent);
+    button->setObjectName(name.toString());
     button->setGeometry(geometry);
     button->setFont(font);
     button->setAutoDefault(false);

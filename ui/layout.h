@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAnyStringView>
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -56,10 +57,12 @@ struct LabelLook {
     LongCaption longCaption = LongCaption::Cut;
 };
 
-QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
+// Names and captions come as the layout tables write them: the literals of
+// the tables are read as UTF-8, as the sources are written.
+QLabel* makeLabel(QWidget* parent, QAnyStringView name, QRect geometry, QAnyStringView caption,
                   const LabelLook& look);
-QPushButton* makeButton(QWidget* parent, const QString& name, QRect geometry,
-                        const QString& caption, const QFont& font);
+QPushButton* makeButton(QWidget* parent, QAnyStringView name, QRect geometry,
+                        QAnyStringView caption, const QFont& font);
 
 // Fills a widget's background with one colour (its "backgroundColour" property).
 void paintBackground(QWidget* widget, const QColor& colour);

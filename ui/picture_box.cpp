@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-PictureBox::PictureBox(const QString& name, QRect geometry, Fit fit, QWidget* parent)
+PictureBox::PictureBox(QAnyStringView name, QRect geometry, Fit fit, QWidget* parent)
     : QFrame(parent)
     , fit(fit)
 {
-    setObjectName(name);
+    setObjectName(name.toString());
     setGeometry(geometry);
     setProperty("resource", 0);
     setAccessibleName(QStringLiteral("Imagen"));

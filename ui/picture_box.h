@@ -16,7 +16,7 @@ class PictureBox : public QFrame {
 public:
     enum class Fit { Stretch, Centre };
 
-    PictureBox(const QString& name, QRect geometry, Fit fit, QWidget* parent);
+    PictureBox(QAnyStringView name, QRect geometry, Fit fit, QWidget* parent);
 
     void setPicture(const Picture& picture, const QString& description = {});
     void clearPicture();
