@@ -20,6 +20,17 @@
 
 namespace {
 
+// The splash gives way, and the logo moves on, every fifth of a second.
+constexpr int tickMs = 200;
+
+// The contact lines of "Mi ez?" stand indented under the text, each by its
+// own count of blanks, as they always have; the panel's caption is pushed
+// under the logo by its leading blanks.
+constexpr int authorIndent = 6;
+constexpr int addressIndent = 14;
+constexpr int mailIndent = 15;
+constexpr int captionUnderLogo = 74;
+
 // The "Mi ez?" box: what the program is, on what terms it is passed on, how it
 // is installed and where it lives, and where to write. The third sentence is
 // empty, as the program has always had it.
@@ -40,9 +51,9 @@ const QString informationText =
                            "észrevételt, javaslatot, tanácsot köszönettel fogadok:"),
         }
             .join(u' '),
-        QString(6, u' ') + QStringLiteral("A ZOA szerzõi, ZOA-mûhely"),
-        QString(14, u' ') + QStringLiteral("1111 Budapest, Példa utca 1."),
-        QString(15, u' ') + QStringLiteral("E-mail: zoa@example.org"),
+        QString(authorIndent, u' ') + QStringLiteral("A ZOA szerzõi, ZOA-mûhely"),
+        QString(addressIndent, u' ') + QStringLiteral("1111 Budapest, Példa utca 1."),
+        QString(mailIndent, u' ') + QStringLiteral("E-mail: zoa@example.org"),
     }
         .join(QStringLiteral("\r\n"));
 
@@ -58,10 +69,10 @@ AboutWindow::AboutWindow(QWidget* parent)
 
     const QFont times = layoutFont(QStringLiteral("Times New Roman"), 12);
     const QFont arial = layoutFont(QStringLiteral("Arial"), 8.25);
-    // The panel's caption stands in its middle; its leading blanks push the
-    // name under the animated logo.
+    // The panel's caption stands in its middle, the name under the animated logo.
     Panel3D1 = makeLabel(this, QStringLiteral("Panel3D1"), twips(360, 240, 5415, 2670),
-                         QString(74, u' ') + QStringLiteral("Z O A"), {times, Qt::AlignCenter});
+                         QString(captionUnderLogo, u' ') + QStringLiteral("Z O A"),
+                         {times, Qt::AlignCenter});
     Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3D1->setLineWidth(2);
     Panel3D1->setMargin(4);
@@ -110,13 +121,13 @@ AboutWindow::AboutWindow(QWidget* parent)
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(200);
+    Timer1->setInterval(tickMs);
     // While a message box is open the timers rest: the splash gives way at its
     // first tick after the box, and the logo stands still until then.
     MessageBoxes::onTick(Timer1, this, [this] { endSplash(); });
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(200);
+    Timer2->setInterval(tickMs);
     MessageBoxes::onTick(Timer2, this, [this] { animateLogo(); });
 
     // Load step.

@@ -22,7 +22,6 @@ Backdrop::Backdrop(QWidget* parent)
     // window state below, which makes the native window.
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The whole screen, even where no window manager maximizes windows.
-    resize(twipsSize(7365, 5820));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);

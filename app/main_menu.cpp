@@ -25,10 +25,15 @@
 
 namespace {
 
+// The book's title stands apart from the sentence that introduces it.
+constexpr int creditGap = 48;
+// The accent keys stand indented under the line that introduces them.
+constexpr int accentKeyIndent = 16;
+
 const QString credit =
     QStringLiteral("Las cifras indican las unidades y los ejercicios del libro de ejercicios "
                    "gramaticales de español:") +
-    QString(48, u' ') + QStringLiteral("A ZOA szerzõi: Spanyol nyelvtani gyakorlókönyv");
+    QString(creditGap, u' ') + QStringLiteral("A ZOA szerzõi: Spanyol nyelvtani gyakorlókönyv");
 
 QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row)
 {
@@ -149,7 +154,7 @@ void MainMenu::showAbout()
 
 void MainMenu::showAccentHelp()
 {
-    const QString indent(16, u' ');
+    const QString indent(accentKeyIndent, u' ');
     const QStringList lines{
         QStringLiteral(
             "Las letras acentuadas y signos especiales son como sigue (sobre la base del "
