@@ -15,8 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 DrillWindow::DrillWindow(QWidget* parent)
@@ -319,6 +321,9 @@ void DrillWindow::writeToTranscript(const QString& text)
     end.movePosition(QTextCursor::End);
     end.insertText(text);
     end.endEditBlock();
+    // The paragraph keeps its shaped text for its paints too; by default the
+    // toolkit shapes the lines in view anew on every paint.
+    end.block().layout()->setCacheEnabled(true);
 }
 
 void DrillWindow::endRun()
