@@ -39,8 +39,9 @@ deps test-deps:
 		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing; \
 	fi
 
-# The builds that make test runs fail on any compiler warning; a learner's
-# make run builds with whatever compiler is at hand and only shows them.
+# The builds that make test runs fail on any compiler warning. make run leaves
+# that setting as the build folder has it (off in a fresh one), so that it
+# never rebuilds the program only to change it.
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
@@ -51,7 +52,7 @@ build-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target zoa
 	./$(BUILD)/zoa
 
