@@ -194,7 +194,7 @@ void AboutWindow::animateLogo()
 void AboutWindow::endSplash()
 {
     Timer1->stop();
-    WindowRegistry::show(QStringLiteral("alap"));
+    WindowRegistry::showHome();
     givingWay = true;
     close();
 }
