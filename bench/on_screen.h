@@ -11,7 +11,6 @@
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <ctime>
@@ -25,7 +24,8 @@ inline long long monotonicNanoseconds()
 }
 
 // Calls `then` once, just after the first window whose object name is `name`
-// (any window, for an empty name) has been exposed and painted.
+// (any window, for an empty name) has been exposed, painted, and its picture
+// sent to the window system.
 class OnScreen : public QObject {
 public:
     OnScreen(QString name, std::function<void(QWidget*)> then)
@@ -47,11 +47,15 @@ protected:
         if (!widget || (!name.isEmpty() && widget->objectName() != name))
             return false;
         done = true;
-        // The widget paints while the expose event is handled; a zero timer
-        // fires once that paint has been flushed.
+        // The window paints while it handles its expose event, and the picture
+        // goes to the window system before that handling returns. The event is
+        // handed to the window here, so that the time is taken right then:
+        // what the program queued meanwhile to run after its first picture
+        // (a zero timer may come before one of ours) is not counted as start.
         QPointer<QWidget> shown = widget;
-        QTimer::singleShot(0, this, [this, shown] { then(shown); });
-        return false;
+        static_cast<QObject*>(window)->event(event);
+        then(shown);
+        return true;
     }
 
 private:

@@ -159,7 +159,7 @@ QString medianAndSpread(const std::vector<double>& runs)
 // path from the splash's tick to the main menu.
 void startUpAgainstTheBareWindow(const QString& folder)
 {
-    const int runs = 15;
+    const int runs = 31;
     std::vector<double> bare, withText, zoa, tickToMenu, extraKb;
     for (int i = 0; i < runs; ++i) {
         const ProcessRun b = runProcess(folder + QStringLiteral("/bare_window"));

@@ -9,6 +9,7 @@
 #include "ui/desktop.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
+#include "ui/transcript_layout.h"
 #include "ui/window_placement.h"
 
 #include <QLabel>
@@ -112,6 +113,7 @@ DrillLooks DrillWindow::looks() const
 void DrillWindow::makeTranscriptBox(QRect geometry)
 {
     Text5 = new QPlainTextEdit(background);
+    TranscriptLayout::install(Text5);
     Text5->setObjectName(QStringLiteral("Text5"));
     Text5->setGeometry(geometry);
     Text5->setFont(layoutFont(QStringLiteral("Times New Roman"), 12));

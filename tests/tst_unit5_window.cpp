@@ -5,6 +5,7 @@
 #include "drills/unit5_window.h"
 #include "ui/layout.h"
 #include "ui/recording_desktop.h"
+#include "ui/transcript_layout.h"
 #include "ui/window_registry.h"
 #include "window_driver.h"
 
@@ -12,8 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <set>
 
@@ -40,6 +44,7 @@ private slots:
     void everyExerciseRunsToItsEnd_data();
     void everyExerciseRunsToItsEnd();
     void typingAccentKeysAndEnter();
+    void transcriptOnScreenAfterEveryAnswer();
     void switchingMidRunThenAFullRun();
     void checkingEdgeCases();
     void onTopToggle();
@@ -284,6 +289,69 @@ void Unit5WindowTest::typingAccentKeysAndEnter()
     QTest::keyClick(answerBox(), Qt::Key_Return);
     QVERIFY(desktop->events.isEmpty());
     QCOMPARE(transcript(), QStringLiteral("Vosotros también los miráis. "));
+}
+
+namespace {
+
+// Records the area of each paint of a widget.
+struct PaintedArea : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// What the window shows of a widget now, as its last paints left it.
+QImage shownOnScreen(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return window->screen()
+        ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void Unit5WindowTest::transcriptOnScreenAfterEveryAnswer()
+{
+    // Sixty answers in a run: the transcript fills its box and scrolls. After
+    // every answer the box on screen must be what a paint of it from scratch
+    // shows, though only the lines that the answer could change are repainted.
+    auto* box = control<QPlainTextEdit>(window, "Text5");
+    QWidget* view = box->viewport();
+    desktop->scriptRandom({0.37, 0.81, 0.05, 0.66, 0.93, 0.21, 0.5});
+    QTest::mouseClick(button("Command11"), Qt::LeftButton);
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    PaintedArea paints;
+    view->installEventFilter(&paints);
+    int answers = 0;
+    int smallRepaints = 0;
+    while (!button("Command1")->isEnabled() && answers < 60) {
+        const int item = itemOnScreen();
+        QVERIFY(item >= 0);
+        paints.painted = QRegion();
+        answer(unit5Bank[item].answer.toString());
+        QCoreApplication::processEvents();
+        ++answers;
+        if (paints.painted.boundingRect().height() < view->height() / 2)
+            ++smallRepaints;
+        const QImage fresh = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(shownOnScreen(view) == fresh,
+                 qPrintable(QStringLiteral("after answer %1").arg(answers)));
+    }
+    QCOMPARE(answers, 60);
+    QVERIFY(box->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(smallRepaints, answers);
+    // A new run empties the box and keeps its way of repainting.
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    QCOMPARE(transcript(), QString());
+    QVERIFY(qobject_cast<TranscriptLayout*>(box->document()->documentLayout()));
 }
 
 void Unit5WindowTest::switchingMidRunThenAFullRun()
