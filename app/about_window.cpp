@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -151,7 +150,6 @@ AboutWindow::AboutWindow(QWidget* parent)
     }
     Timer1->start();
     Timer2->start();
-    qApp->installEventFilter(this);
 }
 
 void AboutWindow::showBusyPointer()
@@ -202,23 +200,6 @@ void AboutWindow::endSplash()
 void AboutWindow::showInformation()
 {
     desktop().message(this, QStringLiteral("Mi ez?"), informationText, Desktop::Icon::Information);
-}
-
-bool AboutWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // The window manager puts a window that comes up or is clicked on top of
-    // the others in its band; the About window goes back above it, once the
-    // manager has done so. Never above a message box, which would then stand
-    // hidden and hold the whole program.
-    if (event->type() != QEvent::WindowActivate || watched == this)
-        return false;
-    auto* other = qobject_cast<QWidget*>(watched);
-    if (other && other->isWindow() && !qobject_cast<QDialog*>(other) && !MessageBoxes::anyOpen())
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !MessageBoxes::anyOpen())
-                raise();
-        });
-    return false;
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event)

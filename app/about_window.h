@@ -27,8 +27,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Keeps the window above the program's other windows while it is open.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void animateLogo();

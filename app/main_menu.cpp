@@ -90,13 +90,11 @@ MainMenu::MainMenu(QWidget* parent)
 
     addHoverTexts(icons);
 
-    fixClientArea(twipsSize(5880, 6915));
-    // The status line reaches past the right and bottom edges of the window
-    // as laid out: its texts wrap inside the part a learner sees.
-    const QRect seen = Label3->geometry() & background->rect();
+    // Laid out 5880 x 6915, the client area would cut the status line, which
+    // reaches to 5925 x 6975: it is made large enough for it, all else in place.
+    fixClientArea(twipsSize(5925, 6975));
     const int air = 4;
-    Label3->setContentsMargins(air, air / 2, Label3->width() - seen.width() + air,
-                               Label3->height() - seen.height() + air / 2);
+    Label3->setContentsMargins(air, air / 2, air, air / 2);
 
     // The menu's load step: the background goes up behind it, the menu
     // itself in the middle of the screen and in front of everything. The

@@ -53,9 +53,11 @@ Unit5Window::Unit5Window(QWidget* parent)
     makeSolutionButton({5400, 5280}, look.command);
 
     // Labels take no focus; the buttons and boxes follow in the laid-out order.
+    // "7/b" and "3+4+7" end at 9615 twips: the client area, laid out 9540
+    // wide, is made wide enough to show them whole, all else in place.
     finishWindow({unit5Exercises.begin(), unit5Exercises.end()},
                  {Command1, Text2, Text5, Command2, Command12, Command3, Command4}, {},
-                 {9540, 6495});
+                 {9615, 6495});
     addHoverTexts();
 }
 

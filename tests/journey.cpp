@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -30,9 +31,10 @@ Journey::Journey(int stepTimeoutMs)
 
 Journey::~Journey()
 {
+    toSend.clear();
     if (sending && sending->state() != QProcess::NotRunning) {
         sending->kill();
-        sending->waitForFinished(1000);
+        sending->waitForFinished(patienceMs);
     }
 }
 
@@ -72,11 +74,32 @@ void Journey::clickAt(QPoint at)
 
 void Journey::xdotool(const QStringList& arguments)
 {
-    if (sending && sending->state() != QProcess::NotRunning)
-        sending->waitForFinished(5000);
-    delete sending;
+    toSend.push_back(arguments);
+    if (!sending || sending->state() == QProcess::NotRunning)
+        sendNext();
+}
+
+// However long a busy machine takes to start the tool, no key overtakes
+// another and none is dropped.
+void Journey::sendNext()
+{
+    if (toSend.empty())
+        return;
+    if (sending)
+        sending->deleteLater();
     sending = new QProcess(this);
-    sending->start(QStringLiteral("xdotool"), arguments);
+    connect(sending, &QProcess::finished, this, &Journey::sendNext);
+    connect(sending, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            fail(QStringLiteral("xdotool did not start (install xdotool; make test does)"));
+    });
+    sending->start(QStringLiteral("xdotool"), toSend.front());
+    toSend.pop_front();
+}
+
+bool Journey::keysSent() const
+{
+    return toSend.empty() && (!sending || sending->state() == QProcess::NotRunning);
 }
 
 bool Journey::run()
@@ -111,26 +134,29 @@ void Journey::tick()
     Step& current = steps[next];
     if (!acted) {
         acted = true;
-        waitedMs = 0;
+        stepDeadline.setRemainingTime(stepTimeoutMs);
         if (current.act)
             current.act(*this);
         return;
     }
-    waitedMs += tickMs;
-    const bool keysSent = !sending || sending->state() == QProcess::NotRunning;
-    if (keysSent && current.until()) {
+    const bool sent = keysSent();
+    if (sent && current.until()) {
         ++next;
         acted = false;
         return;
     }
-    if (waitedMs > stepTimeoutMs)
-        fail(keysSent ? QStringLiteral("not on screen in time") : QStringLiteral("keys not sent"));
+    if (stepDeadline.hasExpired())
+        fail(sent ? QStringLiteral("not on screen in time") : QStringLiteral("keys not sent"));
 }
 
 void Journey::lookAtTheOpenBox()
 {
+    // A box is judged as the learner sees it: once the window system shows
+    // it. Before that, a window manager may still be telling the toolkit of
+    // sizes the window had on its way, from the moment it was made (100 px
+    // wide) to the size the box asked for before it was mapped.
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
         return;
     const int needed = messageBoxWidthForTitle(box->windowTitle());
     if (box->width() < needed) {
@@ -145,9 +171,12 @@ void Journey::lookAtTheOpenBox()
 
 void Journey::fail(const QString& why)
 {
+    if (over)
+        return;
     failed = QStringLiteral("step %1 \"%2\": %3 (active window \"%4\", focus on %5)")
                  .arg(next + 1)
-                 .arg(steps[next].what, why, activeWindowTitle(),
+                 .arg(next < steps.size() ? steps[next].what : QStringLiteral("the end"), why,
+                      activeWindowTitle(),
                       QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                   : QStringLiteral("nothing"));
     over = true;
@@ -160,6 +189,12 @@ QString activeWindowTitle()
     if (name.endsWith(u'\n'))
         name.chop(1);
     return name;
+}
+
+bool boxOnScreen(const QString& title)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box && box->isVisible() && box->windowTitle() == title && activeWindowTitle() == title;
 }
 
 QString throughAccentKeys(const QString& text)

@@ -9,11 +9,15 @@
 // of a message box that waits for a real key, as a learner's box does; the
 // test itself waits in `run` until the journey is over.
 
+#include "patience.h"
+
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -26,7 +30,7 @@ public:
     using Act = std::function<void(Journey&)>;
     using Check = std::function<bool()>;
 
-    explicit Journey(int stepTimeoutMs = 20000);
+    explicit Journey(int stepTimeoutMs = patienceMs);
     ~Journey() override;
 
     // A step: what the learner does, then what must hold before the next step.
@@ -35,8 +39,9 @@ public:
     Journey& expect(const QString& what, Check until);
 
     // What a step's act may do: keys by their X names, text typed letter by
-    // letter, a click of the real mouse on a control. One at a time: a step
-    // waits for its keys to be sent before it looks at the screen.
+    // letter, a click of the real mouse on a control. They are sent in turn,
+    // each once the one before has gone, and a step waits for all of its
+    // keys to be sent before it looks at the screen.
     void keys(const QStringList& names);
     void type(const QString& text);
     void click(const QWidget* control);
@@ -45,7 +50,8 @@ public:
     // Walks the journey; false when a step failed, with the reason in failure().
     bool run();
     QString failure() const { return failed; }
-    // Every message box seen on the way narrower than its title needs.
+    // Every message box seen on the way narrower than its title needs, once
+    // the window system showed it.
     QStringList narrowBoxes() const { return narrow; }
 
 private:
@@ -56,15 +62,18 @@ private:
     };
     void tick();
     void xdotool(const QStringList& arguments);
+    void sendNext();
+    bool keysSent() const;
     void lookAtTheOpenBox();
     void fail(const QString& why);
 
     std::vector<Step> steps;
     std::size_t next = 0;
     bool acted = false;
-    int waitedMs = 0;
+    QDeadlineTimer stepDeadline;
     int stepTimeoutMs;
     QProcess* sending = nullptr;
+    std::deque<QStringList> toSend;
     QTimer clock;
     QEventLoop* running = nullptr;
     bool over = false;
@@ -74,6 +83,9 @@ private:
 
 // The X name of the window that has the keyboard, as the window manager shows it.
 QString activeWindowTitle();
+
+// A message box with that title is on screen and has the keyboard.
+bool boxOnScreen(const QString& title);
 
 // The xdotool text that types `text` on an English keyboard through the
 // program's accent keys: "miráis" becomes "mir'is".

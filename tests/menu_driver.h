@@ -14,7 +14,7 @@ inline MainMenu* menuOnScreen()
 {
     startupDone = true;
     auto* menu = WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"));
-    return menu && QTest::qWaitForWindowActive(menu) ? menu : nullptr;
+    return menu && QTest::qWaitForWindowActive(menu, patienceMs) ? menu : nullptr;
 }
 
 // The drill window of a menu icon, opened as the learner opens it.
@@ -25,5 +25,5 @@ inline QWidget* launchFromMenu(const char* icon, const char* window)
         return nullptr;
     QTest::mouseClick(control<QToolButton>(menu, icon), Qt::LeftButton);
     QWidget* drill = openWindow(window);
-    return drill && QTest::qWaitForWindowActive(drill) ? drill : nullptr;
+    return drill && QTest::qWaitForWindowActive(drill, patienceMs) ? drill : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "real_desktop.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -16,20 +17,23 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 pid_t xServer = 0;
-pid_t windowManager = 0;
+pid_t windowManagerGroup = 0;
 
-// The child keeps the descriptors it inherits (Xvfb names its display on one).
-pid_t launch(const char* program, std::initializer_list<const char*> arguments)
+// The child keeps the descriptors it inherits (Xvfb names its display on one),
+// and leads a process group of its own, which ends with it.
+pid_t launch(const std::vector<const char*>& command)
 {
     const pid_t child = fork();
     if (child != 0)
         return child;
-    std::vector<char*> argv{const_cast<char*>(program)};
-    for (const char* a : arguments)
+    setpgid(0, 0);
+    std::vector<char*> argv;
+    for (const char* a : command)
         argv.push_back(const_cast<char*>(a));
     argv.push_back(nullptr);
     // The server and the manager go with the test, even when it crashes.
@@ -38,17 +42,45 @@ pid_t launch(const char* program, std::initializer_list<const char*> arguments)
     // test's output open after it has ended.
     freopen("/dev/null", "w", stdout);
     freopen("/dev/null", "w", stderr);
-    execvp(program, argv.data());
+    // A window manager built on GTK would otherwise start the accessibility
+    // bus and its registry for a desktop that no screen reader reads.
+    setenv("NO_AT_BRIDGE", "1", 1);
+    execvp(argv[0], argv.data());
     _exit(127);
 }
 
-void end(pid_t& process)
+// Ends the process and everything it started in its group (a window manager's
+// session bus and settings daemon).
+void end(pid_t& group)
 {
-    if (process > 0) {
-        kill(process, SIGTERM);
-        waitpid(process, nullptr, 0);
+    if (group > 0) {
+        kill(-group, SIGTERM);
+        waitpid(group, nullptr, 0);
+        kill(-group, SIGKILL);
     }
-    process = 0;
+    group = 0;
+}
+
+struct WindowManager {
+    const char* name;
+    std::vector<const char*> command;
+};
+
+// xfwm4 reads its settings from its settings daemon, over a session bus of
+// its own here.
+const WindowManager windowManagers[] = {
+    {"openbox", {"openbox", "--sm-disable"}},
+    {"xfwm4", {"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"}},
+    {"metacity", {"metacity", "--sm-disable"}},
+};
+
+const WindowManager* chosenWindowManager()
+{
+    const QString name = qEnvironmentVariable("ZOA_TEST_WINDOW_MANAGER", QStringLiteral("openbox"));
+    for (const WindowManager& manager : windowManagers)
+        if (name == QLatin1String(manager.name))
+            return &manager;
+    return nullptr;
 }
 
 // Starts Xvfb on a free display, which it names on a pipe once it listens.
@@ -59,7 +91,7 @@ bool startXServer()
         return false;
     const std::string fd = std::to_string(fds[1]);
     xServer = launch(
-        "Xvfb", {"-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
     close(fds[1]);
     char display[32] = {};
     ssize_t got = 0;
@@ -78,11 +110,12 @@ bool startXServer()
     return true;
 }
 
-// A window manager that runs has put its check window on the root window.
+// A window manager that runs has put its check window on the root window,
+// and says that it tells which window is active, which the tests ask of it.
 bool windowManagerRuns()
 {
-    return std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") ==
-           0;
+    return std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && "
+                       "xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW") == 0;
 }
 
 QList<int> numbersIn(const QString& text)
@@ -96,22 +129,34 @@ QList<int> numbersIn(const QString& text)
 
 } // namespace
 
+QString RealDesktop::windowManager()
+{
+    const WindowManager* manager = chosenWindowManager();
+    return manager ? QLatin1String(manager->name) : QString();
+}
+
 QString RealDesktop::start()
 {
+    const WindowManager* manager = chosenWindowManager();
+    if (!manager)
+        return QStringLiteral("ZOA_TEST_WINDOW_MANAGER names none of openbox, xfwm4, metacity");
     if (!startXServer())
         return QStringLiteral("could not start Xvfb: install xvfb (make test does)");
-    windowManager = launch("openbox", {"--sm-disable"});
-    for (int tries = 0; tries < 100 && !windowManagerRuns(); ++tries)
+    windowManagerGroup = launch(manager->command);
+    // On a busy machine a manager may take seconds to come up; the wait ends
+    // as soon as it is there.
+    QDeadlineTimer deadline(patienceMs);
+    while (!windowManagerRuns() && !deadline.hasExpired())
         usleep(50000);
     if (!windowManagerRuns())
-        return QStringLiteral("openbox did not start: install openbox and x11-utils (make test "
-                              "does)");
+        return QStringLiteral("%1 did not start: install it and x11-utils (make test does)")
+            .arg(QLatin1String(manager->name));
     return {};
 }
 
 void RealDesktop::stop()
 {
-    end(windowManager);
+    end(windowManagerGroup);
     end(xServer);
 }
 
@@ -119,7 +164,7 @@ bool RealDesktop::run(const QString& program, const QStringList& arguments, QStr
 {
     QProcess process;
     process.start(program, arguments);
-    const bool ran = process.waitForFinished(10000) &&
+    const bool ran = process.waitForFinished(patienceMs) &&
                      process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (output)
         *output = QString::fromLocal8Bit(process.readAllStandardOutput());

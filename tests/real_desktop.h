@@ -3,8 +3,13 @@
 
 #pragma once
 
-// A real X desktop of the test's own: an Xvfb server and the openbox window
-// manager on it, and the X tools that look at it from outside the program.
+// A real X desktop of the test's own: an Xvfb server and a window manager on
+// it, and the X tools that look at it from outside the program. The manager is
+// openbox unless ZOA_TEST_WINDOW_MANAGER names another that learners use:
+// xfwm4 (with its compositor off) or metacity. They differ in focus and
+// stacking, which is what these tests look at.
+
+#include "patience.h"
 
 #include <QRect>
 #include <QString>
@@ -17,6 +22,9 @@ namespace RealDesktop {
 
 // Starts the desktop, runs the Qt Test suite on it, stops it: a test's main().
 int runTests(QObject& suite, int argc, char* argv[]);
+
+// The window manager the desktop runs, by its command's name.
+QString windowManager();
 
 // Starts the server and the window manager and points this process at them
 // (DISPLAY, and Qt's X11 platform). The error is empty when all went well.

@@ -18,12 +18,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -73,13 +75,6 @@ bool keysAtTheEndOfTheAnswer(const char* window)
            box->cursorPosition() == int(box->text().size());
 }
 
-// A message box with that title is on screen and has the keyboard.
-bool boxOnScreen(const QString& title)
-{
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    return box && box->isVisible() && box->windowTitle() == title && activeWindowTitle() == title;
-}
-
 bool isEnabled(const char* window, const char* name)
 {
     auto* control = in(window, name);
@@ -126,7 +121,8 @@ private slots:
     void unit5JourneyByKeys();
     void keysBackInTheAnswerAfterEveryBox_data();
     void keysBackInTheAnswerAfterEveryBox();
-    void aboutStaysAboveTheOtherWindows();
+    void aboutAmongTheWindowsByClicks();
+    void aboutAmongTheWindowsByKeys();
 };
 
 // Walks the learner's journey, with real boxes that wait for real keys; the
@@ -336,81 +332,237 @@ void KeyboardJourneysTest::keysBackInTheAnswerAfterEveryBox()
     WALK(journey);
 }
 
-// Opened from the menu, the About window stays above the program's windows,
-// whichever opens after it, but never above a message box.
-void KeyboardJourneysTest::aboutStaysAboveTheOtherWindows()
-{
-    RecordingDesktop desktop;
-    desktop.holdBoxesUntilAnswered();
-    QVERIFY(menuOnScreen());
-    auto above = [](const char* lower) {
-        QWidget* about = openWindow("sobre");
-        QWidget* other = openWindow(lower);
-        return about && other &&
-               RealDesktop::stackingPlace(about) > RealDesktop::stackingPlace(other);
-    };
-    // A point of a Unit 5 icon that the About window leaves uncovered.
-    auto uncoveredIcon = []() -> std::optional<QPoint> {
-        const QRect about = RealDesktop::frameOf(openWindow("sobre"));
-        for (const CatalogueRow& row : exerciseCatalogue) {
-            if (qstrcmp(row.window, "zoa_prn1") != 0)
-                continue;
-            const QWidget* icon = in("alap", row.icon);
-            const QRect seen(icon->mapToGlobal(QPoint(0, 0)), icon->size());
-            const QPoint middle = seen.center();
-            for (const QPoint at : {middle, QPoint(middle.x(), seen.top() + 4),
-                                    QPoint(middle.x(), seen.bottom() - 4)})
-                if (!about.contains(at))
-                    return at;
-        }
-        return std::nullopt;
-    };
-    auto drillIsActive = [] {
-        QWidget* drill = openWindow("zoa_prn1");
-        return drill && activeWindowTitle() == drill->windowTitle();
-    };
+namespace {
 
-    Journey journey;
+// Where the window stands among the program's windows that the window
+// manager stacks: higher is nearer the learner.
+bool above(const char* upper, const char* lower)
+{
+    QWidget* top = openWindow(upper);
+    QWidget* beneath = openWindow(lower);
+    return top && beneath && RealDesktop::stackingPlace(top) > RealDesktop::stackingPlace(beneath);
+}
+
+// The window is the active one, as the window manager shows it and as the
+// program knows it, and no box is open.
+bool isActive(const char* window)
+{
+    QWidget* shown = openWindow(window);
+    return shown && !QApplication::activeModalWidget() && QApplication::activeWindow() == shown &&
+           activeWindowTitle() == shown->windowTitle();
+}
+
+// The frames of the program's windows that stand above the window.
+QList<QRect> framesAbove(const QWidget* window)
+{
+    const int place = RealDesktop::stackingPlace(window);
+    QList<QRect> frames;
+    for (const QString& name : openWindows()) {
+        const QWidget* other = openWindow(qPrintable(name));
+        if (other != window && RealDesktop::stackingPlace(other) > place)
+            frames << RealDesktop::frameOf(other);
+    }
+    return frames;
+}
+
+bool coveredBy(const QList<QRect>& frames, QPoint at)
+{
+    return std::any_of(frames.begin(), frames.end(),
+                       [at](const QRect& frame) { return frame.contains(at); });
+}
+
+// A point of the control that no other window of the program covers, looked
+// for every few pixels across it; none when it is covered all over.
+std::optional<QPoint> uncoveredPoint(const QWidget* control)
+{
+    const QList<QRect> frames = framesAbove(control->window());
+    const QRect seen(control->mapToGlobal(QPoint(0, 0)), control->size());
+    constexpr int step = 3;
+    for (int y = seen.top() + step; y < seen.bottom(); y += step)
+        for (int x = seen.left() + step; x < seen.right(); x += step)
+            if (!coveredBy(frames, {x, y}))
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+// Every icon of the menu can be clicked in its middle.
+bool everyIconUncovered()
+{
+    QWidget* menu = openWindow("alap");
+    if (!menu)
+        return false;
+    const QList<QRect> frames = framesAbove(menu);
+    return std::none_of(exerciseCatalogue.begin(), exerciseCatalogue.end(),
+                        [&](const CatalogueRow& row) {
+                            const QWidget* icon = in("alap", row.icon);
+                            return coveredBy(frames, icon->mapToGlobal(icon->rect().center()));
+                        });
+}
+
+// A click where the learner sees the control; a click on nothing if it is
+// covered all over, which the step's check then reports.
+Journey::Act clickWhereSeen(const char* window, const char* name = nullptr)
+{
+    return [window, name](Journey& j) {
+        const QWidget* target = name ? in(window, name) : openWindow(window);
+        if (const auto at = target ? uncoveredPoint(target) : std::nullopt)
+            j.clickAt(*at);
+    };
+}
+
+// A Unit 5 or Unit 10 window has come forward over the About window, with
+// the keys on its Comenzar.
+bool drillWithTheKeys()
+{
+    for (const char* drill : {"zoa_prn1", "zoa_prn4"})
+        if (openWindow(drill))
+            return keysOn(drill, "Command1") && above(drill, "sobre");
+    return false;
+}
+
+// "&Acerca de ..." chosen from the menu's Ayuda menu with the mouse.
+void openAboutWithTheMouse(Journey& journey)
+{
     journey
         .step(
             "the Ayuda menu clicked",
             [](Journey& j) {
-                auto* menu = static_cast<MainMenu*>(openWindow("alap"));
-                QMenuBar* bar = menu->menuBar();
-                const QRect item = bar->actionGeometry(bar->actions().constFirst());
-                j.clickAt(bar->mapToGlobal(item.center()));
+                QMenuBar* bar = static_cast<MainMenu*>(openWindow("alap"))->menuBar();
+                j.clickAt(
+                    bar->mapToGlobal(bar->actionGeometry(bar->actions().constFirst()).center()));
             },
-            [] { return QApplication::activePopupWidget() != nullptr; })
+            [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; })
         .step(
-            "Acerca de ...",
+            "Acerca de ... clicked",
             [](Journey& j) {
-                j.keys({"Down", "Return"});
+                auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QAction* acerca = popup->findChild<QAction*>(QStringLiteral("acerca"));
+                if (!acerca)
+                    acerca = popup->actions().constFirst();
+                j.clickAt(popup->mapToGlobal(popup->actionGeometry(acerca).center()));
             },
-            [&] { return !RealDesktop::frameOf(openWindow("sobre")).isEmpty() && above("alap"); })
+            [] { return isActive("sobre") && above("sobre", "alap"); });
+}
+
+} // namespace
+
+// The About window comes up above the menu; after that the window the learner
+// clicks comes forward and takes the keys, whichever it is, and a window the
+// program opens comes forward and takes them. Nothing of the program raises
+// itself again, and every icon of the menu can be reached while the About
+// window is open.
+void KeyboardJourneysTest::aboutAmongTheWindowsByClicks()
+{
+    RecordingDesktop desktop;
+    desktop.holdBoxesUntilAnswered();
+    desktop.seedRandom(3);
+    QVERIFY(menuOnScreen());
+    const QStringList enter{QStringLiteral("Return")};
+    auto letterInTheAnswer = [](const char* window) {
+        return [window] { return answerBoxText(window) == u"A" && keysOn(window, "Text2"); };
+    };
+
+    Journey journey;
+    openAboutWithTheMouse(journey);
+    journey
+        .step("the menu clicked where it shows", clickWhereSeen("alap", "Panel3D1"),
+              [] { return isActive("alap") && above("alap", "sobre") && everyIconUncovered(); })
         .step(
-            "a Unit 5 icon clicked",
-            [&](Journey& j) {
-                if (const auto at = uncoveredIcon())
-                    j.clickAt(*at);
-            },
-            [&] { return drillIsActive() && above("zoa_prn1"); })
-        .step(
-            "a box of the drill window stands above the About window",
-            [](Journey& j) { j.click(in("zoa_prn1", "Command4")); },
-            [&] {
-                QWidget* box = QApplication::activeModalWidget();
-                return boxOnScreen(QStringLiteral("Ayuda")) &&
-                       RealDesktop::stackingPlace(box) >
-                           RealDesktop::stackingPlace(openWindow("sobre"));
+            "the 5/3 icon clicked", [](Journey& j) { j.click(in("alap", "AniButton9")); },
+            [] {
+                return !openWindow("alap") && keysOn("zoa_prn1", "Command1") &&
+                       above("zoa_prn1", "sobre");
             })
         .step(
-            "closed, the About window is above again", [](Journey& j) { j.keys({"Return"}); },
-            [&] { return drillIsActive() && above("zoa_prn1"); })
+            "Enter starts the exercise", [&](Journey& j) { j.keys(enter); },
+            [] { return keysAtTheEndOfTheAnswer("zoa_prn1"); })
         .step(
-            "Salir: the menu comes back beneath it", [](Journey& j) { j.keys({"alt+s"}); },
-            [&] { return !openWindow("zoa_prn1") && above("alap"); });
+            "a letter typed lands in the answer", [](Journey& j) { j.type(QStringLiteral("A")); },
+            letterInTheAnswer("zoa_prn1"))
+        .step(
+            "Salir clicked: the menu comes forward with the keys",
+            [](Journey& j) { j.click(in("zoa_prn1", "Command3")); },
+            [] { return isActive("alap") && above("alap", "sobre"); })
+        .step("the About window clicked where it shows", clickWhereSeen("sobre"),
+              [] { return isActive("sobre") && above("sobre", "alap"); })
+        .step("its picture opens Mi ez? above it", clickWhereSeen("sobre", "Image2"),
+              [] {
+                  return boxOnScreen(QStringLiteral("Mi ez?")) &&
+                         RealDesktop::stackingPlace(QApplication::activeModalWidget()) >
+                             RealDesktop::stackingPlace(openWindow("sobre"));
+              })
+        .step(
+            "Enter closes it", [&](Journey& j) { j.keys(enter); },
+            [] { return isActive("sobre") && above("sobre", "alap"); })
+        // Some window managers leave the top of the first row of icons in
+        // view beside the About window, others none: the learner clicks an
+        // icon where one shows, or else the menu first and then the icon.
+        .step(
+            "a Unit 10 or Unit 5 icon clicked where it shows, or else the menu",
+            [](Journey& j) {
+                for (const CatalogueRow& row : exerciseCatalogue)
+                    if (qstrcmp(row.window, "zoa_prn4") == 0 ||
+                        qstrcmp(row.window, "zoa_prn1") == 0)
+                        if (const auto at = uncoveredPoint(in("alap", row.icon))) {
+                            j.clickAt(*at);
+                            return;
+                        }
+                clickWhereSeen("alap", "Panel3D1")(j);
+            },
+            [] { return drillWithTheKeys() || (isActive("alap") && above("alap", "sobre")); })
+        .step(
+            "the icon clicked, where the menu came forward instead",
+            [](Journey& j) {
+                if (openWindow("alap"))
+                    j.click(in("alap", "AniPushButton1"));
+            },
+            [] { return !openWindow("alap") && drillWithTheKeys(); })
+        .step(
+            "Salir by keys", [](Journey& j) { j.keys({QStringLiteral("alt+s")}); },
+            [] { return isActive("alap") && above("alap", "sobre"); })
+        .step("the About window clicked where it shows", clickWhereSeen("sobre"),
+              [] { return isActive("sobre"); })
+        .step(
+            "Enter presses Vale: the menu has the keys", [&](Journey& j) { j.keys(enter); },
+            [] { return !openWindow("sobre") && isActive("alap"); });
     WALK(journey);
-    QVERIFY(openWindow("sobre"));
+}
+
+// The same by keys: the About window takes the keys as it comes up, Enter
+// presses its Vale, and the keys go back to the menu, where Tab and Enter
+// open an exercise.
+void KeyboardJourneysTest::aboutAmongTheWindowsByKeys()
+{
+    RecordingDesktop desktop;
+    desktop.holdBoxesUntilAnswered();
+    QVERIFY(menuOnScreen());
+    const QStringList enter{QStringLiteral("Return")};
+    Journey journey;
+    // "5/7/&a" shares Alt+A with "&Ayuda": the first press goes to the icon,
+    // the second opens the menu, whose first item Enter chooses.
+    const QStringList acercaDe{"alt+a", "alt+a", "Return"};
+    journey
+        .step(
+            "Alt+A twice opens Ayuda, Enter chooses Acerca de ...",
+            [&](Journey& j) { j.keys(acercaDe); },
+            [] { return keysOn("sobre", "Command1") && above("sobre", "alap"); })
+        .step(
+            "Enter presses Vale", [&](Journey& j) { j.keys(enter); },
+            [] { return !openWindow("sobre") && isActive("alap"); })
+        .step(
+            "the About window again", [&](Journey& j) { j.keys(acercaDe); },
+            [] { return keysOn("sobre", "Command1"); })
+        .step(
+            "Enter presses Vale", [&](Journey& j) { j.keys(enter); },
+            [] { return !openWindow("sobre") && isActive("alap"); })
+        .step(
+            "Tab to the 5/3 icon and Enter",
+            [](Journey& j) {
+                const int tabs = tabsTo(in("alap", "AniButton9"));
+                j.keys(repeated(QStringLiteral("Tab"), tabs) << QStringLiteral("Return"));
+            },
+            [] { return keysOn("zoa_prn1", "Command1"); });
+    WALK(journey);
 }
 
 int main(int argc, char* argv[])

@@ -3,10 +3,10 @@
 
 // Every text the learner must read can be read whole: each text of the banks
 // and each sentence the grammar engine builds fits its label in the label's
-// own font (drawn smaller where needed, never below 8 pt); the status lines
-// stand inside their windows and the menu's hover texts wrap inside the part
-// of its status line that shows; and every label's text stands out from what
-// lies behind it.
+// own font (drawn smaller where needed, never below 8 pt); every control
+// stands whole inside its window, and the menu's hover texts wrap inside the
+// part of its status line that shows; and every label's text stands out from
+// what lies behind it.
 
 #include "app/about_window.h"
 #include "app/startup.h"
@@ -21,11 +21,13 @@
 #include "transformation/transformation_bank.h"
 #include "ui/contrast.h"
 #include "ui/fitting_label.h"
+#include "ui/layout.h"
 #include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -143,8 +145,8 @@ private slots:
     void cleanup();
     void everyBankTextFitsItsLabel();
     void everyBuiltSentenceFitsItsLabel();
-    void statusLinesStandInsideTheirWindows_data();
-    void statusLinesStandInsideTheirWindows();
+    void everyControlStandsInsideItsWindow_data();
+    void everyControlStandsInsideItsWindow();
     void menuHoverTextsWrapInsideTheVisibleStatusLine();
     void everyLabelStandsOutFromItsBackground();
 };
@@ -207,29 +209,65 @@ void ReadableTextsTest::everyBuiltSentenceFitsItsLabel()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
 }
 
-void ReadableTextsTest::statusLinesStandInsideTheirWindows_data()
+void ReadableTextsTest::everyControlStandsInsideItsWindow_data()
 {
     QTest::addColumn<QByteArray>("window");
-    QTest::addColumn<QByteArray>("statusLine");
-    QTest::newRow("Unit 5") << QByteArray("zoa_prn1") << QByteArray("Label3");
-    QTest::newRow("transformations") << QByteArray("zoa_prn2") << QByteArray("Label3");
-    QTest::newRow("sentence construction") << QByteArray("zoa_prn3") << QByteArray("Label8");
-    QTest::newRow("Unit 10") << QByteArray("zoa_prn4") << QByteArray("Label3");
+    QTest::newRow("main menu") << QByteArray("alap");
+    QTest::newRow("About") << QByteArray("sobre");
+    QTest::newRow("Unit 5") << QByteArray("zoa_prn1");
+    QTest::newRow("transformations") << QByteArray("zoa_prn2");
+    QTest::newRow("sentence construction") << QByteArray("zoa_prn3");
+    QTest::newRow("Unit 10") << QByteArray("zoa_prn4");
 }
 
-void ReadableTextsTest::statusLinesStandInsideTheirWindows()
+// No control reaches past the edge of its window's client area, nor past the
+// panel or frame that holds it: as laid out, and with every control that the
+// program shows only later (Siguiente, Solución, pictures, messages) shown.
+void ReadableTextsTest::everyControlStandsInsideItsWindow()
 {
     QFETCH(QByteArray, window);
-    QFETCH(QByteArray, statusLine);
-    QWidget* shown = showWindow(window.constData());
+    QWidget* shown = window == "alap" ? menuOnScreen() : showWindow(window.constData());
     QVERIFY(shown);
-    auto* line = control<QLabel>(shown, statusLine.constData());
-    const QWidget* clientArea = line->parentWidget();
-    QVERIFY2(clientArea->rect().contains(line->geometry()),
-             qPrintable(QStringLiteral("%1 ends at %2 in a client area %3 high")
-                            .arg(QLatin1String(statusLine))
-                            .arg(line->geometry().bottom() + 1)
-                            .arg(clientArea->height())));
+    auto* withMenuBar = qobject_cast<QMainWindow*>(shown);
+    QWidget* clientArea = withMenuBar ? withMenuBar->centralWidget() : shown;
+    // The program's controls carry their laid-out names; the toolkit's own
+    // parts of a control have none or one of its own.
+    QList<QWidget*> controls;
+    for (QWidget* child : clientArea->findChildren<QWidget*>())
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_"))
+            controls << child;
+    QVERIFY(controls.size() > 5);
+    // Where a control reaches past what holds it, in twips as laid out.
+    auto past = [](const QWidget* control, const QRect& placed, QSize room, const QString& what) {
+        const int t = twipsPerPixel;
+        return QStringLiteral("%1 (left %2, top %3, %4 x %5 twips) reaches past the %6 x %7 twips "
+                              "of %8")
+            .arg(control->objectName())
+            .arg(placed.x() * t)
+            .arg(placed.y() * t)
+            .arg(placed.width() * t)
+            .arg(placed.height() * t)
+            .arg(room.width() * t)
+            .arg(room.height() * t)
+            .arg(what);
+    };
+    QStringList failures;
+    for (const bool everyControlShown : {false, true}) {
+        for (QWidget* control : controls) {
+            if (everyControlShown)
+                control->show();
+            const QRect inClientArea(control->mapTo(clientArea, QPoint(0, 0)), control->size());
+            const QWidget* holder = control->parentWidget();
+            if (!clientArea->rect().contains(inClientArea))
+                failures << past(control, inClientArea, clientArea->size(),
+                                 QStringLiteral("the client area"));
+            else if (holder != clientArea && !holder->rect().contains(control->geometry()))
+                failures << past(control, control->geometry(), holder->size(),
+                                 holder->objectName());
+        }
+    }
+    failures.removeDuplicates();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
 }
 
 void ReadableTextsTest::menuHoverTextsWrapInsideTheVisibleStatusLine()

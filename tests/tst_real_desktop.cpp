@@ -11,6 +11,7 @@
 #include "app/exercise_catalogue.h"
 #include "app/main_menu.h"
 #include "app/startup.h"
+#include "journey.h"
 #include "menu_driver.h"
 #include "real_desktop.h"
 #include "ui/recording_desktop.h"
@@ -32,14 +33,6 @@ namespace {
 bool xdotool(const QStringList& arguments)
 {
     return RealDesktop::run(QStringLiteral("xdotool"), arguments);
-}
-
-// A click of the real mouse on the middle of a control.
-bool clickOn(QWidget* control)
-{
-    const QPoint at = control->mapToGlobal(control->rect().center());
-    return xdotool(
-        {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
 // The frame, title bar and all, stands in the middle of the screen.
@@ -116,39 +109,53 @@ void RealDesktopTest::englishKeysTypeSpanishLetters()
 
     desktop.scriptRandom({9.5 / 12}); // item 9: "los miráis"
     QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
-    QTRY_VERIFY(box->hasFocus());
+    QTRY_VERIFY_PATIENTLY(box->hasFocus());
 
     QVERIFY(xdotool({"key", "--delay", "40", "apostrophe", "semicolon", "grave", "backslash",
                      "slash", "bracketleft", "at", "numbersign"}));
-    QTRY_COMPARE(box->text(), QStringLiteral("áéíóúñ¡¿"));
+    QTRY_COMPARE_PATIENTLY(box->text(), QStringLiteral("áéíóúñ¡¿"));
 
     box->clear();
     QVERIFY(xdotool({"type", "--delay", "40", "los mir"}));
     QVERIFY(xdotool({"key", "--delay", "40", "apostrophe", "i", "s", "Return"}));
-    QTRY_COMPARE(transcript->toPlainText(), QStringLiteral("Vosotros también los miráis. "));
+    QTRY_COMPARE_PATIENTLY(transcript->toPlainText(),
+                           QStringLiteral("Vosotros también los miráis. "));
     QVERIFY(desktop.events.isEmpty());
 }
 
 // Siguiente clicked with the real mouse, the refusal in a real box that the
-// window manager stacks and focuses: the next keys still land in the answer.
+// window manager stacks and focuses, closed with a real key: the next keys
+// still land in the answer.
 void RealDesktopTest::keysGoBackToTheAnswerBoxAfterARealRefusal()
 {
     RecordingDesktop desktop;
+    desktop.holdBoxesUntilAnswered();
     QWidget* window = launchFromMenu("AniButton9", "zoa_prn1");
     QVERIFY(window);
     QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
     auto* box = control<QLineEdit>(window, "Text2");
-    QTRY_VERIFY(box->hasFocus());
-    QVERIFY(xdotool({"type", "--delay", "20", "mal"}));
-    QTRY_COMPARE(box->text(), QStringLiteral("mal"));
-
-    desktop.holdBoxesFor(300);
-    QVERIFY(clickOn(control<QPushButton>(window, "Command2")));
-    QTRY_COMPARE(desktop.messages.size(), 1);
+    auto typed = [box](const char* text) {
+        return [box, text] { return box->text() == QLatin1String(text); };
+    };
+    Journey journey;
+    journey
+        .step(
+            "a wrong answer typed", [](Journey& j) { j.type(QStringLiteral("mal")); }, typed("mal"))
+        .step(
+            "Siguiente clicked",
+            [window](Journey& j) { j.click(control<QPushButton>(window, "Command2")); },
+            [] { return boxOnScreen(QStringLiteral("Pronombres    ---   Unidad 5")); })
+        .step(
+            "Enter closes the refusal", [](Journey& j) { j.keys({QStringLiteral("Return")}); },
+            [box] {
+                return !QApplication::activeModalWidget() && box->hasFocus() &&
+                       activeWindowTitle() == box->window()->windowTitle();
+            })
+        .step(
+            "a letter typed", [](Journey& j) { j.type(QStringLiteral("o")); }, typed("malo"));
+    QVERIFY2(journey.run(), qPrintable(journey.failure()));
+    QCOMPARE(desktop.messages.size(), 1);
     QCOMPARE(desktop.messages.first().text, QStringLiteral("No es correcto. Vuelva a probarlo."));
-    QTRY_VERIFY(box->hasFocus());
-    QVERIFY(xdotool({"type", "--delay", "20", "o"}));
-    QTRY_COMPARE(box->text(), QStringLiteral("malo"));
 }
 
 void RealDesktopTest::windowsCentredWithTheirFrames_data()
@@ -178,12 +185,12 @@ void RealDesktopTest::windowsCentredWithTheirFrames()
         }
     }
     QVERIFY(shown);
-    QTRY_VERIFY2(isCentred(RealDesktop::frameOf(shown)),
-                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                .arg(RealDesktop::frameOf(shown).x())
-                                .arg(RealDesktop::frameOf(shown).y())
-                                .arg(RealDesktop::frameOf(shown).width())
-                                .arg(RealDesktop::frameOf(shown).height())));
+    QTRY_VERIFY2_PATIENTLY(isCentred(RealDesktop::frameOf(shown)),
+                           qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                          .arg(RealDesktop::frameOf(shown).x())
+                                          .arg(RealDesktop::frameOf(shown).y())
+                                          .arg(RealDesktop::frameOf(shown).width())
+                                          .arg(RealDesktop::frameOf(shown).height())));
     QVERIFY(RealDesktop::frameOf(shown).height() > shown->height()); // a title bar was drawn
 }
 
@@ -192,12 +199,13 @@ void RealDesktopTest::onTopGivesAndTakesTheAboveState()
     QWidget* window = launchFromMenu("AniButton15", "zoa_prn2");
     QVERIFY(window);
     auto* onTop = window->findChild<QAction*>(QStringLiteral("mnuOntop"));
-    QTRY_VERIFY(isAbove(window));
+    // The frame as the window manager has settled it, centred.
+    QTRY_VERIFY_PATIENTLY(isAbove(window) && isCentred(RealDesktop::frameOf(window)));
     const QRect frame = RealDesktop::frameOf(window);
     onTop->trigger();
-    QTRY_VERIFY(!isAbove(window));
+    QTRY_VERIFY_PATIENTLY(!isAbove(window));
     onTop->trigger();
-    QTRY_VERIFY(isAbove(window));
+    QTRY_VERIFY_PATIENTLY(isAbove(window));
     QCOMPARE(RealDesktop::frameOf(window), frame); // neither moved nor resized
 }
 
@@ -208,13 +216,15 @@ void RealDesktopTest::backgroundStaysBelowADrillWindowWithoutOnTop()
     QWidget* backdrop = openWindow("hatter");
     QVERIFY(backdrop);
     window->findChild<QAction*>(QStringLiteral("mnuOntop"))->trigger();
-    QTRY_VERIFY(!isAbove(window));
+    QTRY_VERIFY_PATIENTLY(!isAbove(window));
 
-    // A click on the backdrop, well away from the drill window.
+    // A click on the backdrop, well away from the drill window. Once the
+    // window manager has handled it, the backdrop is the active window.
     const QRect frame = RealDesktop::frameOf(window);
     QVERIFY(!frame.contains(20, 1000));
     QVERIFY(xdotool({"mousemove", "--sync", "20", "1000", "click", "1"}));
-    QTest::qWait(300);
+    QTRY_VERIFY_PATIENTLY(windowSaidBy(QStringLiteral("getactivewindow")) ==
+                          RealDesktop::idOf(backdrop));
     QVERIFY(RealDesktop::stackingPlace(backdrop) >= 0);
     QVERIFY(RealDesktop::stackingPlace(window) > RealDesktop::stackingPlace(backdrop));
 }
@@ -227,27 +237,26 @@ void RealDesktopTest::menuInFrontOfItsBackdrop()
     ShowOrder shown;
     startupDone = false;
     startProgram();
-    QTRY_VERIFY(openWindow("alap") && openWindow("hatter"));
+    QTRY_VERIFY_PATIENTLY(openWindow("alap") && openWindow("hatter"));
     QCOMPARE(shown.names, QStringList({"sobre", "alap", "hatter"}));
     auto* menu = static_cast<MainMenu*>(openWindow("alap"));
-    QTRY_VERIFY(inFrontOfTheBackdropWithTheKeys(menu));
-    QVERIFY(isAbove(menu));
-    QVERIFY(RealDesktop::statesOf(openWindow("hatter"))
-                .contains(QStringLiteral("_NET_WM_STATE_BELOW")));
+    QTRY_VERIFY_PATIENTLY(inFrontOfTheBackdropWithTheKeys(menu));
+    QTRY_VERIFY_PATIENTLY(isAbove(menu) && RealDesktop::statesOf(openWindow("hatter"))
+                                               .contains(QStringLiteral("_NET_WM_STATE_BELOW")));
     // A real Tab moves the focus on in the menu.
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(xdotool({"key", "Tab"}));
-    QTRY_VERIFY(QApplication::focusWidget() != focused);
+    QTRY_VERIFY_PATIENTLY(QApplication::focusWidget() != focused);
     QCOMPARE(QApplication::focusWidget()->window(), menu);
 
     QTest::mouseClick(control<QToolButton>(menu, "AniButton9"), Qt::LeftButton);
     QWidget* drill = openWindow("zoa_prn1");
     QVERIFY(drill);
-    QTRY_VERIFY(inFrontOfTheBackdropWithTheKeys(drill));
+    QTRY_VERIFY_PATIENTLY(inFrontOfTheBackdropWithTheKeys(drill));
     QTest::mouseClick(control<QPushButton>(drill, "Command3"), Qt::LeftButton);
     QWidget* again = openWindow("alap");
     QVERIFY(again && again != menu);
-    QTRY_VERIFY(inFrontOfTheBackdropWithTheKeys(again));
+    QTRY_VERIFY_PATIENTLY(inFrontOfTheBackdropWithTheKeys(again));
 }
 
 // An icon clicked before the menu's first picture, the backdrop not yet up:
@@ -260,7 +269,7 @@ void RealDesktopTest::anIconClickedBeforeTheMenuIsPainted()
     menu->findChild<QAbstractButton*>(QLatin1String(exerciseCatalogue[0].icon))->click();
     QWidget* drill = openWindow("zoa_prn1");
     QVERIFY(drill && openWindow("hatter"));
-    QTRY_VERIFY(inFrontOfTheBackdropWithTheKeys(drill));
+    QTRY_VERIFY_PATIENTLY(inFrontOfTheBackdropWithTheKeys(drill));
 }
 
 // Chosen: a drill window's close box goes back to the menu, as Salir does;
@@ -271,18 +280,18 @@ void RealDesktopTest::closingThroughTheFrame()
     QVERIFY(window);
     const QString id = RealDesktop::idOf(window);
     QVERIFY(RealDesktop::run(QStringLiteral("wmctrl"), {"-i", "-c", id}));
-    QTRY_VERIFY(window.isNull());
-    QTRY_VERIFY(openWindow("alap"));
+    QTRY_VERIFY_PATIENTLY(window.isNull());
+    QTRY_VERIFY_PATIENTLY(openWindow("alap"));
     QVERIFY(openWindow("hatter"));
 
     QWidget* menu = openWindow("alap");
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(QTest::qWaitForWindowExposed(menu, patienceMs));
     const QString menuId = RealDesktop::idOf(menu);
     // The program ends: inside the event loop that it ends, as in the program.
     QVERIFY(programEndsWithin([menuId] {
         RealDesktop::run(QStringLiteral("wmctrl"), {"-i", "-c", menuId});
     }));
-    QTRY_VERIFY(!openWindow("alap") && !openWindow("hatter"));
+    QTRY_VERIFY_PATIENTLY(!openWindow("alap") && !openWindow("hatter"));
 }
 
 int main(int argc, char* argv[])

@@ -151,7 +151,7 @@ void Unit5WindowTest::opensReadyForAChoice()
              QStringLiteral(
                  "        ZOArcicios gramaticales:   Pronombres personales   ---   Unidad  5"));
     QCOMPARE(window->findChild<QWidget*>(QStringLiteral("background"))->size(),
-             twipsSize(9540, 6495));
+             twipsSize(9615, 6495));
     QVERIFY(!button("Command1")->isEnabled());
     QVERIFY(button("Command2")->isHidden());
     QVERIFY(button("Command2")->isDefault());

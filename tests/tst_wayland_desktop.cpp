@@ -122,11 +122,11 @@ void OnXwayland::onTopAsksTheWindowManager()
     QVERIFY(onTop->isChecked());
 
     // The window asks as it is made, and then at each choice of On&Top.
-    QTRY_COMPARE(requests.about(id), QStringList{"add"});
+    QTRY_COMPARE_PATIENTLY(requests.about(id), QStringList{"add"});
     onTop->trigger();
-    QTRY_COMPARE(requests.about(id), QStringList({"add", "remove"}));
+    QTRY_COMPARE_PATIENTLY(requests.about(id), QStringList({"add", "remove"}));
     onTop->trigger();
-    QTRY_COMPARE(requests.about(id), QStringList({"add", "remove", "add"}));
+    QTRY_COMPARE_PATIENTLY(requests.about(id), QStringList({"add", "remove", "add"}));
     delete window;
 }
 
@@ -160,7 +160,7 @@ void OnWaylandAlone::drillRunAndOnTop()
         RecordingDesktop desktop;
         ShowOrder shown;
         startProgram();
-        QTRY_VERIFY(WindowRegistry::find(QStringLiteral("alap")));
+        QTRY_VERIFY_PATIENTLY(WindowRegistry::find(QStringLiteral("alap")));
         QVERIFY(WindowRegistry::find(QStringLiteral("hatter")));
         // The compositor stacks windows in the order they come.
         QCOMPARE(shown.names, QStringList({"sobre", "hatter", "alap"}));
@@ -172,7 +172,7 @@ void OnWaylandAlone::drillRunAndOnTop()
         const auto firstItem = unit5Bank.begin() + 12;
         const auto endOfItems = firstItem + 7;
         drill = WindowRegistry::find(QStringLiteral("zoa_prn1"));
-        QVERIFY(QTest::qWaitForWindowExposed(drill));
+        QVERIFY(QTest::qWaitForWindowExposed(drill, patienceMs));
         QTest::mouseClick(control<QPushButton>(drill, "Command1"), Qt::LeftButton);
         int answered = 0;
         for (; answered < 7 && !desktop.beeps; ++answered) {
@@ -204,24 +204,27 @@ void OnWaylandAlone::drillRunAndOnTop()
         QCOMPARE(drill->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), mark);
     }
     QVERIFY(drill->isVisible());
-    QTRY_VERIFY(drill->windowHandle()->isExposed());
+    QTRY_VERIFY_PATIENTLY(drill->windowHandle()->isExposed());
     discardWindows();
 }
 
 namespace {
 
-// One run in the compositor's session: this program again, as `role`.
+// One run in the compositor's session: this program again, as `role`. Each
+// of its waits has the tests' patience; the run as a whole may have a few.
 bool runAs(const QString& role, const QProcessEnvironment& environment,
            const QStringList& testArguments)
 {
+    constexpr int runPatienceMs = 4 * patienceMs;
     QProcess client;
     client.setProcessChannelMode(QProcess::ForwardedChannels);
     client.setProcessEnvironment(environment);
     client.start(QCoreApplication::applicationFilePath(), QStringList{role} + testArguments);
-    if (!client.waitForFinished(30000)) {
-        std::fprintf(stderr, "the %s run did not end within 30 s\n", qPrintable(role));
+    if (!client.waitForFinished(runPatienceMs)) {
+        std::fprintf(stderr, "the %s run did not end within %d s\n", qPrintable(role),
+                     runPatienceMs / 1000);
         client.kill();
-        client.waitForFinished(5000);
+        client.waitForFinished(patienceMs);
         return false;
     }
     return client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0;

@@ -3,6 +3,8 @@
 
 #include "wayland_compositor.h"
 
+#include "patience.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -17,7 +19,9 @@
 namespace {
 
 const QString socketName = QStringLiteral("wayland-zoa-test");
-constexpr int startSeconds = 10;
+// A busy machine may take a while to start weston and Xwayland; the waits end
+// as soon as they are there.
+constexpr int startSeconds = patienceMs / 1000;
 
 } // namespace
 
@@ -109,7 +113,7 @@ void WaylandCompositor::stop()
     // lock; what does not end in time, and what outlived weston, is killed.
     if (weston.state() != QProcess::NotRunning) {
         kill(-group, SIGTERM);
-        if (!weston.waitForFinished(5000)) {
+        if (!weston.waitForFinished(patienceMs)) {
             kill(-group, SIGKILL);
             weston.waitForFinished(2000);
         }

@@ -6,6 +6,7 @@
 // Helpers for tests that drive the program's windows the way a learner does,
 // and the set-up and clean-up that those tests share.
 
+#include "patience.h"
 #include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
 
@@ -95,7 +96,7 @@ protected:
 inline QWidget* showWindow(const char* name)
 {
     QWidget* window = WindowRegistry::show(QString::fromLatin1(name));
-    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    return window && QTest::qWaitForWindowExposed(window, patienceMs) ? window : nullptr;
 }
 
 // The close box of the window's frame.
@@ -115,7 +116,7 @@ inline bool programEndsWithin(std::function<void()> action)
         ended = false;
         QCoreApplication::exit(1);
     });
-    guard.start(5000);
+    guard.start(patienceMs);
     QCoreApplication::exec();
     return ended;
 }
