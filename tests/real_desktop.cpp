@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -204,6 +205,13 @@ QRect RealDesktop::frameOf(const QWidget* window)
     const QRect client(value("Absolute upper-left X"), value("Absolute upper-left Y"),
                        value("Width"), value("Height"));
     return client.adjusted(-e[0], -e[2], e[1], e[3]);
+}
+
+bool RealDesktop::isCentred(const QRect& frame)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return !frame.isEmpty() && qAbs(frame.left() - (screen.width() / 2 - frame.width() / 2)) <= 1 &&
+           qAbs(frame.top() - (screen.height() / 2 - frame.height() / 2)) <= 1;
 }
 
 QStringList RealDesktop::statesOf(const QWidget* window)

@@ -42,6 +42,9 @@ QString idOf(const QWidget* window);
 // place on the screen widened by the frame extents the manager announced. An
 // empty rectangle until the window is framed.
 QRect frameOf(const QWidget* window);
+// The frame, title bar and all, stands in the middle of the screen, where the
+// program puts its windows once the window manager has framed them.
+bool isCentred(const QRect& frame);
 // The window's states as the window manager keeps them (_NET_WM_STATE).
 QStringList statesOf(const QWidget* window);
 // Where the window stands in the window manager's stack, counted from the

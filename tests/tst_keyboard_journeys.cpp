@@ -56,15 +56,23 @@ QString transcriptOf(const char* window)
     return transcript ? transcript->toPlainText() : QString();
 }
 
-// The window is the one the window manager shows as active, no box is open,
-// and the keys go to that control of it.
+// The window stands in its place, in the middle of the screen: a new window
+// moves once more when the window manager has framed it, and a click aimed
+// at it before then could land elsewhere.
+bool inPlace(const QWidget* window)
+{
+    return RealDesktop::isCentred(RealDesktop::frameOf(window));
+}
+
+// The window is the one the window manager shows as active, in its place, no
+// box is open, and the keys go to that control of it.
 bool keysOn(const char* window, const char* name)
 {
     QWidget* shown = openWindow(window);
     QWidget* focused = QApplication::focusWidget();
     return shown && !QApplication::activeModalWidget() && focused &&
            focused->objectName() == QLatin1String(name) && focused->window() == shown &&
-           activeWindowTitle() == shown->windowTitle();
+           activeWindowTitle() == shown->windowTitle() && inPlace(shown);
 }
 
 // In the answer box, with the caret after its last letter.
@@ -344,12 +352,12 @@ bool above(const char* upper, const char* lower)
 }
 
 // The window is the active one, as the window manager shows it and as the
-// program knows it, and no box is open.
+// program knows it, in its place, and no box is open.
 bool isActive(const char* window)
 {
     QWidget* shown = openWindow(window);
     return shown && !QApplication::activeModalWidget() && QApplication::activeWindow() == shown &&
-           activeWindowTitle() == shown->windowTitle();
+           activeWindowTitle() == shown->windowTitle() && inPlace(shown);
 }
 
 // The frames of the program's windows that stand above the window.
@@ -372,16 +380,19 @@ bool coveredBy(const QList<QRect>& frames, QPoint at)
 }
 
 // A point of the control that no other window of the program covers, looked
-// for every few pixels across it; none when it is covered all over.
+// for pixel by pixel from its middle row outwards (beside a window in front,
+// a strip two pixels wide may be all that shows); none when it is covered
+// all over.
 std::optional<QPoint> uncoveredPoint(const QWidget* control)
 {
     const QList<QRect> frames = framesAbove(control->window());
     const QRect seen(control->mapToGlobal(QPoint(0, 0)), control->size());
-    constexpr int step = 3;
-    for (int y = seen.top() + step; y < seen.bottom(); y += step)
-        for (int x = seen.left() + step; x < seen.right(); x += step)
-            if (!coveredBy(frames, {x, y}))
-                return QPoint(x, y);
+    const int middle = seen.center().y();
+    for (int away = 0; away <= seen.height() / 2; ++away)
+        for (const int y : {middle - away, middle + away})
+            for (int x = seen.left(); x <= seen.right(); ++x)
+                if (seen.contains(x, y) && !coveredBy(frames, {x, y}))
+                    return QPoint(x, y);
     return std::nullopt;
 }
 

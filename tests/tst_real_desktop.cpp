@@ -35,14 +35,6 @@ bool xdotool(const QStringList& arguments)
     return RealDesktop::run(QStringLiteral("xdotool"), arguments);
 }
 
-// The frame, title bar and all, stands in the middle of the screen.
-bool isCentred(const QRect& frame)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    return !frame.isEmpty() && qAbs(frame.left() - (screen.width() / 2 - frame.width() / 2)) <= 1 &&
-           qAbs(frame.top() - (screen.height() / 2 - frame.height() / 2)) <= 1;
-}
-
 bool isAbove(const QWidget* window)
 {
     return RealDesktop::statesOf(window).contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
@@ -185,7 +177,7 @@ void RealDesktopTest::windowsCentredWithTheirFrames()
         }
     }
     QVERIFY(shown);
-    QTRY_VERIFY2_PATIENTLY(isCentred(RealDesktop::frameOf(shown)),
+    QTRY_VERIFY2_PATIENTLY(RealDesktop::isCentred(RealDesktop::frameOf(shown)),
                            qPrintable(QStringLiteral("frame %1,%2 %3x%4")
                                           .arg(RealDesktop::frameOf(shown).x())
                                           .arg(RealDesktop::frameOf(shown).y())
@@ -200,7 +192,7 @@ void RealDesktopTest::onTopGivesAndTakesTheAboveState()
     QVERIFY(window);
     auto* onTop = window->findChild<QAction*>(QStringLiteral("mnuOntop"));
     // The frame as the window manager has settled it, centred.
-    QTRY_VERIFY_PATIENTLY(isAbove(window) && isCentred(RealDesktop::frameOf(window)));
+    QTRY_VERIFY_PATIENTLY(isAbove(window) && RealDesktop::isCentred(RealDesktop::frameOf(window)));
     const QRect frame = RealDesktop::frameOf(window);
     onTop->trigger();
     QTRY_VERIFY_PATIENTLY(!isAbove(window));
