@@ -299,6 +299,8 @@ void ConstructionWindow::runEngine(Pattern pattern, bool firstCall)
         altAnswer = *result.altAnswer;
     if (result.altAnswer2)
         altAnswer2 = *result.altAnswer2;
+    if (result.modelAnswer)
+        alsoRight = result.alsoRight;
 }
 
 void ConstructionWindow::logica()
@@ -329,6 +331,7 @@ bool ConstructionWindow::startItem()
     modelAnswer.clear();
     altAnswer.clear();
     altAnswer2.clear();
+    alsoRight.clear();
     // A "Quién" question leaves the waiters' verb singular; every item starts
     // from the set's own.
     pluralVerb = Vocabulary::words().verbThird[pluralSet];
@@ -363,6 +366,7 @@ bool ConstructionWindow::startItem()
     modelAnswer.clear();
     altAnswer.clear();
     altAnswer2.clear();
+    alsoRight.clear();
     runEngine(patternCode, firstCall);
 
     if (impossibleFlag == 1) {
@@ -456,6 +460,8 @@ void ConstructionWindow::checkAnswer()
     };
     const QString model = shown(modelAnswer), alt2 = shown(altAnswer2), alt = shown(altAnswer);
     QStringList accepted{model, alt2, alt};
+    for (const QString& sentence : alsoRight)
+        accepted.append(shown(sentence));
     accepted.removeAll(QString());
     const Verdict verdict =
         judgeConstructionAnswer(tidied(Text2->text()), isQuestionPattern(patternCode), accepted);

@@ -84,6 +84,8 @@ private:
     QString modelAnswer;
     QString altAnswer;
     QString altAnswer2;
+    // The other sentences of the item's rule that are as right, never shown.
+    QStringList alsoRight;
     QString questionWord;
     int impossibleFlag = 0;
     // The sets asked in this run: a set's picture number, 0 once asked.

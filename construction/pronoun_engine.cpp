@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,9 +26,10 @@ struct QuestionWord {
 };
 
 // The words of one set, named as the sentence rules name them. HACE and HACES
-// are "hace" and "haces", or "hacen" and "hacéis" in the plural set.
+// are "hace" and "haces", or "hacen" and "hacéis" in the plural set; TU is
+// "tú", or "vosotros".
 struct Words {
-    QString S, IO, DD, DI, V1, V2, V3, LO, LE, TE, ME, AMI, ATI, AUD, UD, YO, QW, HACE, HACES;
+    QString S, IO, DD, DI, V1, V2, V3, LO, LE, TE, ME, AMI, ATI, AUD, UD, YO, TU, QW, HACE, HACES;
 };
 
 struct WordCode {
@@ -41,7 +43,7 @@ constexpr WordCode wordCodes[] = {
     {u"V1",  &Words::V1},  {u"V2",  &Words::V2},  {u"V3",  &Words::V3},  {u"LO",   &Words::LO},
     {u"LE",  &Words::LE},  {u"TE",  &Words::TE},  {u"ME",  &Words::ME},  {u"AMI",  &Words::AMI},
     {u"ATI", &Words::ATI}, {u"AUD", &Words::AUD}, {u"UD",  &Words::UD},  {u"YO",   &Words::YO},
-    {u"QW",  &Words::QW},  {u"HACE", &Words::HACE}, {u"HACES", &Words::HACES},
+    {u"TU",  &Words::TU},  {u"QW",  &Words::QW},  {u"HACE", &Words::HACE}, {u"HACES", &Words::HACES},
 };
 // clang-format on
 
@@ -59,13 +61,18 @@ enum Io {
 };
 
 // One rule: the model answer and up to two other accepted sentences, each in
-// the notation read by readSentence(); or the combination is impossible.
+// the notation read by readSentence(); or the combination is impossible. The
+// last column holds the other sentences that are as right, in the same
+// notation with two more signs: "[X]" may be left out, "A|B" is word A or
+// word B; " / " stands between two such sentences. They are accepted, never
+// shown.
 struct Row {
     On on;
     Pattern pattern;
     Asked word;
     int io;
     std::u16string_view model, alt = {}, alt2 = {};
+    std::u16string_view alsoRight = {};
 };
 
 // The model answer of a row whose persons make no sense together.
@@ -78,48 +85,70 @@ using enum Pattern;
 // clang-format off
 constexpr Row rows[] = {
     // Making sentences: the set's subject, yo, tú, usted.
-    {Any,    StatementNoun,     AnyWord, D1,           u"S ME+V3 DI+'.'"},
-    {Any,    StatementNoun,     AnyWord, D2,           u"S TE+V3 DI+'.'"},
-    {Any,    StatementNoun,     AnyWord, D3,           u"S LE+V3 DI IO+'.'",  u"S V3 DI IO+'.'"},
-    {Any,    StatementNoun,     AnyWord, D4,           u"S LE+V3 DI AUD+'.'", u"S LE+V3 DI+'.'"},
+    {Any,    StatementNoun,     AnyWord, D1,           u"S ME+V3 DI+'.'", {}, {},
+     u"S ME+V3 DD+'.'"},
+    {Any,    StatementNoun,     AnyWord, D2,           u"S TE+V3 DI+'.'", {}, {},
+     u"S TE+V3 DD+'.'"},
+    {Any,    StatementNoun,     AnyWord, D3,           u"S LE+V3 DI IO+'.'",  u"S V3 DI IO+'.'", {},
+     u"S [LE+]V3 DD IO+'.'"},
+    {Any,    StatementNoun,     AnyWord, D4,           u"S LE+V3 DI AUD+'.'", u"S LE+V3 DI+'.'", {},
+     u"S LE+V3 DD[ AUD]+'.'"},
     {Any,    StatementYo,       AnyWord, D1,           impossible},
-    {Any,    StatementYo,       AnyWord, D2,           u"TE+V1 DI+'.'"},
-    {Any,    StatementYo,       AnyWord, D3,           u"LE+V1 DI IO+'.'",    u"V1 DI IO+'.'"},
-    {Any,    StatementYo,       AnyWord, D4,           u"LE+V1 DI AUD+'.'",   u"LE+V1 DI+'.'"},
-    {Any,    StatementTu,       AnyWord, D1,           u"ME+V2 DI+'.'"},
+    {Any,    StatementYo,       AnyWord, D2,           u"TE+V1 DI+'.'", {}, {},
+     u"[YO ]TE+V1 DI|DD+'.'"},
+    {Any,    StatementYo,       AnyWord, D3,           u"LE+V1 DI IO+'.'",    u"V1 DI IO+'.'", {},
+     u"[YO ][LE+]V1 DI|DD IO+'.'"},
+    {Any,    StatementYo,       AnyWord, D4,           u"LE+V1 DI AUD+'.'",   u"LE+V1 DI+'.'", {},
+     u"[YO ]LE+V1 DI|DD[ AUD]+'.'"},
+    {Any,    StatementTu,       AnyWord, D1,           u"ME+V2 DI+'.'", {}, {},
+     u"[TU ]ME+V2 DI|DD+'.'"},
     {Any,    StatementTu,       AnyWord, D2 | D4,      impossible},
-    {Any,    StatementTu,       AnyWord, D3,           u"LE+V2 DI IO+'.'",    u"V2 DI IO+'.'"},
-    {Any,    StatementUsted,    AnyWord, D1,           u"UD ME+V3 DI+'.'"},
+    {Any,    StatementTu,       AnyWord, D3,           u"LE+V2 DI IO+'.'",    u"V2 DI IO+'.'", {},
+     u"[TU ][LE+]V2 DI|DD IO+'.'"},
+    {Any,    StatementUsted,    AnyWord, D1,           u"UD ME+V3 DI+'.'", {}, {},
+     u"UD ME+V3 DD+'.'"},
     {Any,    StatementUsted,    AnyWord, D2 | D4,      impossible},
-    {Any,    StatementUsted,    AnyWord, D3,           u"UD LE+V3 DI IO+'.'", u"UD V3 DI IO+'.'"},
+    {Any,    StatementUsted,    AnyWord, D3,           u"UD LE+V3 DI IO+'.'", u"UD V3 DI IO+'.'", {},
+     u"UD [LE+]V3 DD IO+'.'"},
 
     // General questions, asking.
     {Ask,    GeneralNoun,       AnyWord, D1,           u"ME+V3 S DI+'?'",     u"ME+V3 S DD+'?'"},
     {Ask,    GeneralNoun,       AnyWord, D2,           u"TE+V3 S DI+'?'",     u"TE+V3 S DD+'?'"},
-    {Ask,    GeneralNoun,       AnyWord, D3,           u"LE+V3 S DI IO+'?'",  u"V3 S DI IO+'?'",  u"LE+V3 S DD IO+'?'"},
-    {Ask,    GeneralNoun,       AnyWord, D4,           u"LE+V3 S DI AUD+'?'", u"LE+V3 S DI+'?'",  u"LE+V3 S DD AUD+'?'"},
+    {Ask,    GeneralNoun,       AnyWord, D3,           u"LE+V3 S DI IO+'?'",  u"V3 S DI IO+'?'",  u"LE+V3 S DD IO+'?'",
+     u"V3 S DD IO+'?'"},
+    {Ask,    GeneralNoun,       AnyWord, D4,           u"LE+V3 S DI AUD+'?'", u"LE+V3 S DI+'?'",  u"LE+V3 S DD AUD+'?'",
+     u"LE+V3 S DD+'?'"},
     {Ask,    GeneralTu,         AnyWord, D1,           u"ME+V2 DI+'?'",       u"ME+V2 DD+'?'"},
     {Ask,    GeneralTu,         AnyWord, D2 | D4,      impossible},
-    {Ask,    GeneralTu,         AnyWord, D3,           u"LE+V2 DI IO+'?'",    u"V2 DI IO+'?'",    u"LE+V2 DD IO+'?'"},
+    {Ask,    GeneralTu,         AnyWord, D3,           u"LE+V2 DI IO+'?'",    u"V2 DI IO+'?'",    u"LE+V2 DD IO+'?'",
+     u"V2 DD IO+'?'"},
     {Ask,    GeneralUsted,      AnyWord, D1,           u"ME+V3 UD DD+'?'",    u"ME+V3 UD DI+'?'"},
     {Ask,    GeneralUsted,      AnyWord, D2 | D4,      impossible},
-    {Ask,    GeneralUsted,      AnyWord, D3,           u"LE+V3 UD DD IO+'?'", u"V3 UD DI IO+'?'", u"LE+V3 UD DI IO+'?'"},
+    {Ask,    GeneralUsted,      AnyWord, D3,           u"LE+V3 UD DD IO+'?'", u"V3 UD DI IO+'?'", u"LE+V3 UD DI IO+'?'",
+     u"V3 UD DD IO+'?'"},
 
     // General questions, answering: each question with its answer.
     {Answer, GeneralNoun,       AnyWord, D1,           u"TE+V3 S DD+'?'"},
     {Answer, GeneralNoun,       AnyWord, D2 | D4,      u"ME+V3 S DD+'?'"},
     {Answer, GeneralNoun,       AnyWord, D3,           u"LE+V3 S DD IO+'?'"},
-    {Answer, GeneralAnswerNoun, AnyWord, D1,           u"'Sí, '+ME+LO V3+'.'",    u"'Sí, '+ME+V3 DI+'.'"},
-    {Answer, GeneralAnswerNoun, AnyWord, D2,           u"'Sí, '+TE+LO V3+'.'",    u"'Sí, '+TE+V3 DI+'.'"},
-    {Answer, GeneralAnswerNoun, AnyWord, D3,           u"'Sí, '+'se '+LO V3+'.'", u"'Sí, '+LE+V3 DI+'.'", u"'Sí, '+LE+V3 DI IO+'.'"},
-    {Answer, GeneralAnswerNoun, AnyWord, D4,           u"'Sí, '+'se '+LO V3+'.'", u"'Sí, '+LE+V3 DI+'.'", u"'Sí, '+LE+V3 DI AUD+'.'"},
+    {Answer, GeneralAnswerNoun, AnyWord, D1,           u"'Sí, '+ME+LO V3+'.'",    u"'Sí, '+ME+V3 DI+'.'", {},
+     u"'Sí, '+ME+V3 DD+'.'"},
+    {Answer, GeneralAnswerNoun, AnyWord, D2,           u"'Sí, '+TE+LO V3+'.'",    u"'Sí, '+TE+V3 DI+'.'", {},
+     u"'Sí, '+TE+V3 DD+'.'"},
+    {Answer, GeneralAnswerNoun, AnyWord, D3,           u"'Sí, '+'se '+LO V3+'.'", u"'Sí, '+LE+V3 DI+'.'", u"'Sí, '+LE+V3 DI IO+'.'",
+     u"'Sí, '+'se '+LO V3 IO+'.' / 'Sí, '+LE+V3 DD[ IO]+'.'"},
+    {Answer, GeneralAnswerNoun, AnyWord, D4,           u"'Sí, '+'se '+LO V3+'.'", u"'Sí, '+LE+V3 DI+'.'", u"'Sí, '+LE+V3 DI AUD+'.'",
+     u"'Sí, '+'se '+LO V3 AUD+'.' / 'Sí, '+LE+V3 DD[ AUD]+'.'"},
     {Answer, GeneralTu,         AnyWord, D1,           impossible},
     {Answer, GeneralTu,         AnyWord, D2,           u"ME+V2 DD+'?'"},
     {Answer, GeneralTu,         AnyWord, D3,           u"LE+V2 DD IO+'?'"},
     {Answer, GeneralTu,         AnyWord, D4,           u"ME+V3 UD DD+'?'"},
-    {Answer, GeneralAnswerYo,   AnyWord, D2,           u"'Sí, '+TE+LO V1+'.'",    u"'Sí, '+TE+V1 DI+'.'"},
-    {Answer, GeneralAnswerYo,   AnyWord, D3,           u"'Sí, '+'se '+LO V1+'.'", u"'Sí, '+LE+V1 DI+'.'", u"'Sí, '+LE+V1 DI IO+'.'"},
-    {Answer, GeneralAnswerYo,   AnyWord, D4,           u"'Sí, '+'se '+LO V1+'.'", u"'Sí, '+LE+V1 DI+'.'", u"'Sí, '+LE+V1 DI AUD+'.'"},
+    {Answer, GeneralAnswerYo,   AnyWord, D2,           u"'Sí, '+TE+LO V1+'.'",    u"'Sí, '+TE+V1 DI+'.'", {},
+     u"'Sí, '+TE+V1 DD+'.'"},
+    {Answer, GeneralAnswerYo,   AnyWord, D3,           u"'Sí, '+'se '+LO V1+'.'", u"'Sí, '+LE+V1 DI+'.'", u"'Sí, '+LE+V1 DI IO+'.'",
+     u"'Sí, '+'se '+LO V1 IO+'.' / 'Sí, '+LE+V1 DD[ IO]+'.'"},
+    {Answer, GeneralAnswerYo,   AnyWord, D4,           u"'Sí, '+'se '+LO V1+'.'", u"'Sí, '+LE+V1 DI+'.'", u"'Sí, '+LE+V1 DI AUD+'.'",
+     u"'Sí, '+'se '+LO V1 AUD+'.' / 'Sí, '+LE+V1 DD[ AUD]+'.'"},
 
     // Partial questions with "hacer", and their answers.
     {Any,    HacerNoun,         AnyWord, AnyIo,        u"'Qué' HACE S+'?'"},
@@ -128,14 +157,21 @@ constexpr Row rows[] = {
     {Answer, HacerTu,           AnyWord, D2 | D3,      u"'Qué' HACES+'?'"},
     {Answer, HacerTu,           AnyWord, D4,           u"'Qué' HACE UD+'?'"},
     {Any,    HacerUsted,        AnyWord, AnyIo,        u"'Qué' HACE UD+'?'"},
-    {Any,    HacerAnswerNoun,   AnyWord, D1,           u"ME+V3 DI+'.'"},
-    {Any,    HacerAnswerNoun,   AnyWord, D2,           u"TE+V3 DI+'.'"},
-    {Any,    HacerAnswerNoun,   AnyWord, D3,           u"LE+V3 DI IO+'.'",  u"V3 DI IO+'.'"},
-    {Any,    HacerAnswerNoun,   AnyWord, D4,           u"LE+V3 DI AUD+'.'", u"LE+V3 DI+'.'"},
+    {Any,    HacerAnswerNoun,   AnyWord, D1,           u"ME+V3 DI+'.'", {}, {},
+     u"ME+V3 DD+'.'"},
+    {Any,    HacerAnswerNoun,   AnyWord, D2,           u"TE+V3 DI+'.'", {}, {},
+     u"TE+V3 DD+'.'"},
+    {Any,    HacerAnswerNoun,   AnyWord, D3,           u"LE+V3 DI IO+'.'",  u"V3 DI IO+'.'", {},
+     u"[LE+]V3 DD IO+'.'"},
+    {Any,    HacerAnswerNoun,   AnyWord, D4,           u"LE+V3 DI AUD+'.'", u"LE+V3 DI+'.'", {},
+     u"LE+V3 DD[ AUD]+'.'"},
     {Any,    HacerAnswerYo,     AnyWord, D1,           impossible},
-    {Any,    HacerAnswerYo,     AnyWord, D2,           u"TE+V1 DI+'.'"},
-    {Any,    HacerAnswerYo,     AnyWord, D3,           u"LE+V1 DI IO+'.'",  u"V1 DI IO+'.'"},
-    {Any,    HacerAnswerYo,     AnyWord, D4,           u"LE+V1 DI AUD+'.'", u"LE+V1 DI+'.'"},
+    {Any,    HacerAnswerYo,     AnyWord, D2,           u"TE+V1 DI+'.'", {}, {},
+     u"TE+V1 DD+'.'"},
+    {Any,    HacerAnswerYo,     AnyWord, D3,           u"LE+V1 DI IO+'.'",  u"V1 DI IO+'.'", {},
+     u"[LE+]V1 DD IO+'.'"},
+    {Any,    HacerAnswerYo,     AnyWord, D4,           u"LE+V1 DI AUD+'.'", u"LE+V1 DI+'.'", {},
+     u"LE+V1 DD[ AUD]+'.'"},
 
     // Partial questions with a question word, asking.
     {Ask,    WordNoun,          Que,     D1,           u"QW ME+V3 S+'?'"},
@@ -144,19 +180,24 @@ constexpr Row rows[] = {
     {Ask,    WordNoun,          Que,     D4,           u"QW LE+V3 S AUD+'?'",    u"QW LE+V3 S+'?'"},
     {Ask,    WordNoun,          Quien,   D1,           u"QW ME+V3 DD+'?'",       u"QW ME+V3 DI+'?'"},
     {Ask,    WordNoun,          Quien,   D2,           u"QW TE+V3 DD+'?'",       u"QW TE+V3 DI+'?'"},
-    {Ask,    WordNoun,          Quien,   D3,           u"QW LE+V3 DD IO+'?'",    u"QW V3 DI IO+'?'",       u"QW LE+V3 DI IO+'?'"},
-    {Ask,    WordNoun,          Quien,   D4,           u"QW LE+V3 DD AUD+'?'",   u"QW LE+V3 DI AUD+'?'",   u"QW LE+V3 DI+'?'"},
-    {Ask,    WordNoun,          AQuien,  D3,           u"QW 'le '+V3 S DD+'?'",  u"QW 'le '+V3 S DI+'?'",  u"QW V3 S DI+'?'"},
+    {Ask,    WordNoun,          Quien,   D3,           u"QW LE+V3 DD IO+'?'",    u"QW V3 DI IO+'?'",       u"QW LE+V3 DI IO+'?'",
+     u"QW V3 DD IO+'?'"},
+    {Ask,    WordNoun,          Quien,   D4,           u"QW LE+V3 DD AUD+'?'",   u"QW LE+V3 DI AUD+'?'",   u"QW LE+V3 DI+'?'",
+     u"QW LE+V3 DD+'?'"},
+    {Ask,    WordNoun,          AQuien,  D3,           u"QW 'le '+V3 S DD+'?'",  u"QW 'le '+V3 S DI+'?'",  u"QW V3 S DI+'?'",
+     u"QW V3 S DD+'?'"},
     {Ask,    WordNoun,          AQuien,  D1 | D2 | D4, impossible},
     {Ask,    WordTu,            Que,     D1,           u"QW ME+V2+'?'"},
     {Ask,    WordTu,            Que,     D3,           u"QW LE+V2 IO+'?'",       u"QW V2 IO+'?'"},
     {Ask,    WordTu,            Que,     D2 | D4,      impossible},
-    {Ask,    WordTu,            AQuien,  D1 | D3,      u"QW 'le '+V2 DD+'?'",    u"QW 'le '+V2 DI+'?'",    u"QW V2 DI+'?'"},
+    {Ask,    WordTu,            AQuien,  D1 | D3,      u"QW 'le '+V2 DD+'?'",    u"QW 'le '+V2 DI+'?'",    u"QW V2 DI+'?'",
+     u"QW V2 DD+'?'"},
     {Ask,    WordTu,            AQuien,  D2 | D4,      impossible},
     {Ask,    WordUsted,         Que,     D1,           u"QW ME+V3 UD+'?'"},
     {Ask,    WordUsted,         Que,     D3,           u"QW LE+V3 UD IO+'?'",    u"QW V3 UD IO+'?'"},
     {Ask,    WordUsted,         Que,     D2 | D4,      impossible},
-    {Ask,    WordUsted,         AQuien,  D3,           u"QW 'le '+V3 UD DD+'?'", u"QW 'le '+V3 UD DI+'?'", u"QW V3 UD DI+'?'"},
+    {Ask,    WordUsted,         AQuien,  D3,           u"QW 'le '+V3 UD DD+'?'", u"QW 'le '+V3 UD DI+'?'", u"QW V3 UD DI+'?'",
+     u"QW V3 UD DD+'?'"},
     {Ask,    WordUsted,         AQuien,  D1 | D2 | D4, impossible},
 
     // Partial questions with a question word, answering: each question with
@@ -168,16 +209,28 @@ constexpr Row rows[] = {
     {Answer, WordNoun,          Quien,   D2 | D4,      u"QW ME+V3 DD+'?'"},
     {Answer, WordNoun,          Quien,   D3,           u"QW LE+V3 DD IO+'?'"},
     {Answer, WordNoun,          AQuien,  AnyIo,        u"QW 'le '+V3 S DD+'?'"},
-    {Answer, WordAnswerNoun,    Que,     D1,           u"ME+V3 DI+'.'"},
-    {Answer, WordAnswerNoun,    Que,     D2,           u"TE+V3 DI+'.'"},
-    {Answer, WordAnswerNoun,    Que,     D3 | D4,      u"LE+V3 DI+'.'"},
-    {Answer, WordAnswerNoun,    Quien,   D1,           u"ME+LO V3 S+'.'"},
-    {Answer, WordAnswerNoun,    Quien,   D2,           u"TE+LO V3 S+'.'"},
-    {Answer, WordAnswerNoun,    Quien,   D3 | D4,      u"'Se '+LO V3 S+'.'"},
-    {Answer, WordAnswerNoun,    AQuien,  D1,           u"ME+LO V3 AMI+'.'"},
-    {Answer, WordAnswerNoun,    AQuien,  D2,           u"TE+LO V3 ATI+'.'"},
-    {Answer, WordAnswerNoun,    AQuien,  D3,           u"'Se '+LO V3 IO+'.'"},
-    {Answer, WordAnswerNoun,    AQuien,  D4,           u"'Se '+LO V3 AUD+'.'"},
+    {Answer, WordAnswerNoun,    Que,     D1,           u"ME+V3 DI+'.'", {}, {},
+     u"ME+V3 DD+'.'"},
+    {Answer, WordAnswerNoun,    Que,     D2,           u"TE+V3 DI+'.'", {}, {},
+     u"TE+V3 DD+'.'"},
+    {Answer, WordAnswerNoun,    Que,     D3,           u"LE+V3 DI+'.'", {}, {},
+     u"LE+V3 DI|DD[ IO]+'.'"},
+    {Answer, WordAnswerNoun,    Que,     D4,           u"LE+V3 DI+'.'", {}, {},
+     u"LE+V3 DI|DD[ AUD]+'.'"},
+    {Answer, WordAnswerNoun,    Quien,   D1,           u"ME+LO V3 S+'.'", {}, {},
+     u"ME+V3 DD S+'.'"},
+    {Answer, WordAnswerNoun,    Quien,   D2,           u"TE+LO V3 S+'.'", {}, {},
+     u"TE+V3 DD S+'.'"},
+    {Answer, WordAnswerNoun,    Quien,   D3 | D4,      u"'Se '+LO V3 S+'.'", {}, {},
+     u"LE+V3 DD S+'.'"},
+    {Answer, WordAnswerNoun,    AQuien,  D1,           u"ME+LO V3 AMI+'.'", {}, {},
+     u"ME+V3 DD AMI+'.'"},
+    {Answer, WordAnswerNoun,    AQuien,  D2,           u"TE+LO V3 ATI+'.'", {}, {},
+     u"TE+V3 DD ATI+'.'"},
+    {Answer, WordAnswerNoun,    AQuien,  D3,           u"'Se '+LO V3 IO+'.'", {}, {},
+     u"LE+V3 DD IO+'.'"},
+    {Answer, WordAnswerNoun,    AQuien,  D4,           u"'Se '+LO V3 AUD+'.'", {}, {},
+     u"LE+V3 DD AUD+'.'"},
     {Answer, WordTu,            Que,     D1,           impossible},
     {Answer, WordTu,            Que,     D2,           u"QW ME+V2+'?'"},
     {Answer, WordTu,            Que,     D3,           u"QW LE+V2 IO+'?'", u"QW V2 IO+'?'"},
@@ -186,13 +239,22 @@ constexpr Row rows[] = {
     {Answer, WordTu,            Quien,   D3,           u"QW LE+V3 DD IO+'?'"},
     {Answer, WordTu,            AQuien,  D2 | D3,      u"QW 'le '+V2 DD+'?'"},
     {Answer, WordTu,            AQuien,  D4,           u"QW 'le '+V3 UD DD+'?'"},
-    {Answer, WordAnswerYo,      Que,     D2,           u"TE+V1 DI+'.'"},
-    {Answer, WordAnswerYo,      Que,     D3 | D4,      u"LE+V1 DI+'.'"},
-    {Answer, WordAnswerYo,      Quien,   D2,           u"TE+LO V1 YO+'.'"},
-    {Answer, WordAnswerYo,      Quien,   D3 | D4,      u"'Se '+LO V1 YO+'.'"},
-    {Answer, WordAnswerYo,      AQuien,  D2,           u"TE+LO V1 ATI+'.'"},
-    {Answer, WordAnswerYo,      AQuien,  D3,           u"'Se '+LO V1 IO+'.'"},
-    {Answer, WordAnswerYo,      AQuien,  D4,           u"'Se '+LO V1 AUD+'.'"},
+    {Answer, WordAnswerYo,      Que,     D2,           u"TE+V1 DI+'.'", {}, {},
+     u"TE+V1 DD+'.'"},
+    {Answer, WordAnswerYo,      Que,     D3,           u"LE+V1 DI+'.'", {}, {},
+     u"LE+V1 DI|DD[ IO]+'.'"},
+    {Answer, WordAnswerYo,      Que,     D4,           u"LE+V1 DI+'.'", {}, {},
+     u"LE+V1 DI|DD[ AUD]+'.'"},
+    {Answer, WordAnswerYo,      Quien,   D2,           u"TE+LO V1 YO+'.'", {}, {},
+     u"TE+V1 DD YO+'.'"},
+    {Answer, WordAnswerYo,      Quien,   D3 | D4,      u"'Se '+LO V1 YO+'.'", {}, {},
+     u"LE+V1 DD YO+'.'"},
+    {Answer, WordAnswerYo,      AQuien,  D2,           u"TE+LO V1 ATI+'.'", {}, {},
+     u"TE+V1 DD ATI+'.'"},
+    {Answer, WordAnswerYo,      AQuien,  D3,           u"'Se '+LO V1 IO+'.'", {}, {},
+     u"LE+V1 DD IO+'.'"},
+    {Answer, WordAnswerYo,      AQuien,  D4,           u"'Se '+LO V1 AUD+'.'", {}, {},
+     u"LE+V1 DD AUD+'.'"},
 };
 // clang-format on
 
@@ -200,10 +262,12 @@ constexpr Row rows[] = {
 // elements with nothing between them, a quoted text is written without its
 // quotes, and any other element is the code of a word. Hands every piece of
 // text and every word to the caller in order; false for an unknown code or an
-// open quote.
+// open quote. The signs of the also-right column ("[", "]", "|", "/") write
+// nothing, so that the column can be checked word by word as well.
 template <typename Text, typename Word>
 constexpr bool readSentence(std::u16string_view rule, Text text, Word word)
 {
+    constexpr std::u16string_view signs = u"[]|/";
     while (!rule.empty()) {
         std::size_t end = 1;
         if (rule[0] == u' ') {
@@ -214,8 +278,8 @@ constexpr bool readSentence(std::u16string_view rule, Text text, Word word)
                 return false;
             text(rule.substr(1, end - 1));
             ++end;
-        } else if (rule[0] != u'+') {
-            end = std::min(rule.find_first_of(u" +'"), rule.size());
+        } else if (rule[0] != u'+' && signs.find(rule[0]) == signs.npos) {
+            end = std::min(rule.find_first_of(u" +'[]|/"), rule.size());
             const auto* code =
                 std::find_if(std::begin(wordCodes), std::end(wordCodes),
                              [&](const WordCode& c) { return c.code == rule.substr(0, end); });
@@ -228,16 +292,34 @@ constexpr bool readSentence(std::u16string_view rule, Text text, Word word)
     return true;
 }
 
+// Every "[" of an also-right column is closed before the next one opens.
+constexpr bool bracketsPair(std::u16string_view column)
+{
+    bool open = false;
+    for (const char16_t c : column) {
+        if (c == u'[' || c == u']') {
+            if (open == (c == u'['))
+                return false;
+            open = !open;
+        }
+    }
+    return !open;
+}
+
 constexpr bool everyRowReads()
 {
     const auto skip = [](auto) {};
-    for (const Row& row : rows)
-        for (std::u16string_view sentence : {row.model, row.alt, row.alt2})
+    for (const Row& row : rows) {
+        for (std::u16string_view sentence : {row.model, row.alt, row.alt2, row.alsoRight})
             if (sentence != impossible && !readSentence(sentence, skip, skip))
                 return false;
+        if (!bracketsPair(row.alsoRight))
+            return false;
+    }
     return true;
 }
-static_assert(everyRowReads(), "a row uses an unknown word code or leaves a quote open");
+static_assert(everyRowReads(),
+              "a row uses an unknown word code or leaves a quote or a bracket open");
 
 // One sentence of a row with the words of the set; none for an empty one.
 std::optional<QString> sentence(std::u16string_view rule, const Words& w)
@@ -249,6 +331,46 @@ std::optional<QString> sentence(std::u16string_view rule, const Words& w)
     const auto writeWord = [&](QString Words::*word) { text += w.*word; };
     readSentence(rule, writeText, writeWord);
     return text;
+}
+
+// The plain sentences, in the notation of the other columns, that an
+// also-right column stands for: each "[X]" with X and without it, each
+// "A|B" with A and with B.
+std::vector<std::u16string> plainSentences(std::u16string_view column)
+{
+    constexpr std::u16string_view between = u" / ";
+    constexpr std::u16string_view wordEnds = u" +'";
+    std::vector<std::u16string> open;
+    for (std::size_t from = 0; from <= column.size() && !column.empty();) {
+        const std::size_t at = std::min(column.find(between, from), column.size());
+        open.emplace_back(column.substr(from, at - from));
+        from = at + between.size();
+    }
+    std::vector<std::u16string> plain;
+    while (!open.empty()) {
+        std::u16string rule = std::move(open.back());
+        open.pop_back();
+        if (const std::size_t start = rule.find(u'['); start != rule.npos) {
+            const std::size_t end = rule.find(u']', start);
+            const std::u16string before = rule.substr(0, start), after = rule.substr(end + 1);
+            open.push_back(before + after);
+            open.push_back(before + rule.substr(start + 1, end - start - 1) + after);
+        } else if (const std::size_t bar = rule.find(u'|'); bar != rule.npos) {
+            const std::size_t wordStart = rule.find_last_of(wordEnds, bar);
+            const std::size_t first = wordStart == rule.npos ? 0 : wordStart + 1;
+            const std::size_t last = std::min(rule.find_first_of(wordEnds, bar), rule.size());
+            std::u16string_view words(rule.data() + first, last - first);
+            for (std::size_t from = 0; from <= words.size();) {
+                const std::size_t at = std::min(words.find(u'|', from), words.size());
+                open.push_back(rule.substr(0, first) +
+                               std::u16string(words.substr(from, at - from)) + rule.substr(last));
+                from = at + 1;
+            }
+        } else {
+            plain.push_back(std::move(rule));
+        }
+    }
+    return plain;
 }
 
 // The row for one item, or none.
@@ -348,6 +470,7 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
             words.stressedUsted[r],
             result.ustedPronoun,
             result.yoPronoun,
+            plural ? QStringLiteral("vosotros") : QStringLiteral("tú"),
             questionWord,
             plural ? QStringLiteral("hacen") : QStringLiteral("hace"),
             plural ? QStringLiteral("hacéis") : QStringLiteral("haces")};
@@ -364,6 +487,9 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
             result.modelAnswer = sentence(row->model, w);
             result.altAnswer = sentence(row->alt, w);
             result.altAnswer2 = sentence(row->alt2, w);
+            for (const std::u16string& rule : plainSentences(row->alsoRight))
+                result.alsoRight.append(*sentence(rule, w));
+            result.alsoRight.removeDuplicates();
         }
     }
     return result;

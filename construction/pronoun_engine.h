@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The persons a learner chooses for the subject and the indirect object.
@@ -71,6 +72,8 @@ struct EngineResult {
     std::optional<QString> modelAnswer;
     std::optional<QString> altAnswer;
     std::optional<QString> altAnswer2;
+    // The other sentences that are as right: accepted, never shown.
+    QStringList alsoRight;
     std::optional<QString> questionWord;
     std::optional<QColor> questionColour;
     // The waiters' verb for this call and the calls after it in the item.

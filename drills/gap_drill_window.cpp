@@ -3,6 +3,7 @@
 
 #include "drills/gap_drill_window.h"
 
+#include "drills/answer_rules.h"
 #include "drills/gap_judging.h"
 #include "drills/table_column.h"
 #include "drills/transcript.h"
@@ -83,7 +84,8 @@ QString GapDrillWindow::refuseTitle() const
 Verdict GapDrillWindow::judge(const QString& tidied) const
 {
     return judgeGapAnswer(tidied, {Label6->text(), Label7->text(), leadText[currentItem],
-                                   answerText[currentItem], tailText[currentItem]});
+                                   answerText[currentItem], tailText[currentItem],
+                                   alsoRightAnswers(bank[std::size_t(currentItem)].alsoRight)});
 }
 
 void GapDrillWindow::afterRefusal()
@@ -132,6 +134,8 @@ void GapDrillWindow::clearItemDisplay()
 
 void GapDrillWindow::appendTranscript()
 {
-    writeToTranscript(
-        transcriptEntry(leadText[currentItem], answerText[currentItem], tailText[currentItem]));
+    // The sentence as the learner made it: their answer, which may be another
+    // right one than the stored answer.
+    writeToTranscript(transcriptEntry(leadText[currentItem], AnswerRules::trimBlanks(Text2->text()),
+                                      tailText[currentItem]));
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "drills/also_right.h"
+
 #include <QStringView>
 
 // One item of a gap drill: the learner reads the base sentence (and the
@@ -13,4 +15,5 @@ struct GapItem {
     QStringView answer;
     QStringView tail;
     QStringView personHint;
+    AlsoRight alsoRight{};
 };

@@ -5,6 +5,8 @@
 
 #include "drills/answer_rules.h"
 
+#include <algorithm>
+
 using namespace AnswerRules;
 
 Verdict judgeGapAnswer(const QString& tidied, const GapSentence& sentence)
@@ -18,8 +20,13 @@ Verdict judgeGapAnswer(const QString& tidied, const GapSentence& sentence)
         verdict.boxText = corrected.text;
         verdict.capitalCorrected = corrected.wasSmall;
     }
-    const bool right = isRightAnswer(sentence.leadCaption, verdict.boxText, sentence.tailCaption,
-                                     sentence.lead, sentence.answer, sentence.tail);
+    const auto makesTheSentenceWith = [&](const QString& answer) {
+        return isRightAnswer(sentence.leadCaption, verdict.boxText, sentence.tailCaption,
+                             sentence.lead, answer, sentence.tail);
+    };
+    const bool right =
+        makesTheSentenceWith(sentence.answer) ||
+        std::any_of(sentence.alsoRight.begin(), sentence.alsoRight.end(), makesTheSentenceWith);
     verdict.outcome = right ? Verdict::Outcome::Right : Verdict::Outcome::Wrong;
     return verdict;
 }

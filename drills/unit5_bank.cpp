@@ -5,7 +5,9 @@
 
 // clang-format off
 const std::array<GapItem, 60> unit5Bank{{
-    // base sentence, lead, answer, tail, person hint
+    // base sentence, lead, answer, tail, person hint, also right
+    // Also right: where the tail names the indirect object, it may be doubled
+    // by "se" before the object pronoun, as Spanish mostly does.
     // 5/3
     {u"Pedro ve a Carmen.", u"Yo también", u"la veo", u".", u""}, // 0
     {u"El periodista busca al director.", u"Tú también", u"lo buscas", u".", u""}, // 1
@@ -26,7 +28,7 @@ const std::array<GapItem, 60> unit5Bank{{
     {u"¿Explica la profesora la gramática?", u"Sí,", u"la explica", u".", u""}, // 15
     {u"¿Esperáis a las chicas?", u"Sí,", u"las esperamos", u".", u""}, // 16
     {u"¿Vendes el coche al director?", u"Sí,", u"le vendo", u"el coche.", u""}, // 17
-    {u"¿Vendéis la casa al médico?", u"Sí,", u"la vendemos", u"al médico.", u""}, // 18
+    {u"¿Vendéis la casa al médico?", u"Sí,", u"la vendemos", u"al médico.", u"", {u"se la vendemos"}}, // 18
     // 5/4/b
     {u"¿Me prestas el coche?", u"Sí,", u"te presto", u"el coche.", u""}, // 19
     {u"¿Nos esperáis en el bar?", u"Sí,", u"os esperamos", u"en el bar.", u"2 2"}, // 20
@@ -41,11 +43,11 @@ const std::array<GapItem, 60> unit5Bank{{
     {u"¿Dónde esperáis el taxi?", u"", u"Lo esperamos", u"en la calle.", u""}, // 28
     {u"¿Qué regaláis a las chicas?", u"", u"Les regalamos", u"unos libros.", u""}, // 29
     {u"¿De dónde traes las maletas?", u"", u"Las traigo", u"de la estación.", u""}, // 30
-    {u"¿A quién mandas este paquete?", u"", u"Lo mando", u"a Juana.", u""}, // 31
+    {u"¿A quién mandas este paquete?", u"", u"Lo mando", u"a Juana.", u"", {u"Se lo mando"}}, // 31
     {u"¿Qué me traes?", u"", u"Te traigo", u"una botella de cerveza.", u""}, // 32
     {u"¿Dónde preparamos el desayuno?", u"", u"Lo preparamos", u"en la cocina.", u"1 1"}, // 33
     {u"¿Qué explicas a los alumnos?", u"", u"Les explico", u"la gramática.", u""}, // 34
-    {u"¿A quiénes explicas la gramática?", u"", u"La explico", u"a los alumnos.", u""}, // 35
+    {u"¿A quiénes explicas la gramática?", u"", u"La explico", u"a los alumnos.", u"", {u"Se la explico"}}, // 35
     {u"¿Quiénes nos esperan en el bar?", u"", u"Os esperan", u"los invitados españoles.", u"2 2"}, // 36
     {u"¿Quién me busca?", u"", u"Te busca", u"un periodista.", u"2"}, // 37
     {u"¿Qué te da el cliente en el bar?", u"", u"Me da", u"una propina.", u""}, // 38

@@ -80,6 +80,10 @@ void JudgingTest::gapAnswers_data()
         {"opening, accented capital", u" ",     u"",     u"Él ve",  u"él ve",   u"Él ve",   true,  right},
         {"after an opening mark",     u"¿ ",    u"¿",    u"Me ve",  u"me ve",   u"Me ve",   true,  right},
         {"opening, blanks not judged",u" ",     u"",     u"Lo veo", u" ",       u"",        false, notJudged},
+        // Another answer as right as the stored one, and a near miss of it.
+        {"middle, as right",          u"Juan ", u"Juan", u"lo ve",  u" le ve ", u" le ve ", false, right},
+        {"middle, near miss of it",   u"Juan ", u"Juan", u"lo ve",  u"le vé",   u"le vé",   false, wrong},
+        {"opening, as right",         u" ",     u"",     u"Lo veo", u"le veo",  u"Le veo",  true,  right},
     };
     // clang-format on
     for (const Row& row : rows)
@@ -98,7 +102,12 @@ void JudgingTest::gapAnswers()
     QFETCH(QString, answer);
     QFETCH(QString, tail);
     QFETCH(QString, tidied);
-    compareWithRow(judgeGapAnswer(tidied, {leadCaption, tailCaption, lead, answer, tail}));
+    // Each item here is as right with "le" as with "lo".
+    QString asRight = answer;
+    asRight.replace(QStringLiteral("lo"), QStringLiteral("le"))
+        .replace(QStringLiteral("Lo"), QStringLiteral("Le"));
+    compareWithRow(
+        judgeGapAnswer(tidied, {leadCaption, tailCaption, lead, answer, tail, {asRight}}));
 }
 
 void JudgingTest::transformationAnswers_data()
@@ -131,7 +140,10 @@ void JudgingTest::transformationAnswers()
     QFETCH(QString, answer);
     QFETCH(QString, altAnswer);
     QFETCH(QString, tidied);
-    compareWithRow(judgeTransformationAnswer(tidied, answer, altAnswer));
+    QStringList accepted{answer};
+    if (!altAnswer.isEmpty())
+        accepted << altAnswer;
+    compareWithRow(judgeTransformationAnswer(tidied, accepted));
 }
 
 void JudgingTest::constructionAnswers_data()

@@ -5,6 +5,7 @@
 #include "construction/sentence_patterns.h"
 #include "construction/vocabulary.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <limits>
 
@@ -55,6 +56,9 @@ private slots:
     void subjectPronounsAndUnknownPatterns();
     void patternsFromChoices_data();
     void patternsFromChoices();
+    void alsoRightSentences_data();
+    void alsoRightSentences();
+    void everyAlsoRightSentenceIsWhole();
 };
 
 void PronounEngineTest::vocabulary()
@@ -278,6 +282,146 @@ void PronounEngineTest::patternsFromChoices()
     QVERIFY(patterns);
     QCOMPARE(int(patterns->question.value_or(Pattern(0))), question);
     QCOMPARE(int(patterns->pattern), pattern);
+}
+
+namespace {
+
+// Every sentence a rule accepts, shown or not.
+QStringList accepted(const EngineResult& result)
+{
+    QStringList sentences = result.alsoRight;
+    for (const auto& sentence : {result.modelAnswer, result.altAnswer, result.altAnswer2})
+        if (sentence)
+            sentences << *sentence;
+    return sentences;
+}
+
+} // namespace
+
+void PronounEngineTest::alsoRightSentences_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<Activity>("activity");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<Person>("indirectObject");
+    QTest::addColumn<QString>("questionWord");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<bool>("isAccepted");
+    struct Case {
+        int set;
+        Activity activity;
+        int pattern;
+        Person io;
+        const char16_t* word;
+        const char16_t* sentence;
+        bool accepted;
+    };
+    // Set 0: dar, el jefe, a la secretaria, las flores; set 7: servir, los
+    // camareros, a los clientes, el vino. Sentences as the engine builds them.
+    // clang-format off
+    const Case cases[] = {
+        // Making sentences: the definite object; the subject pronoun of yo
+        // and tú, as of usted.
+        {0, A::MakeSentences, 1,  P::First,  u"", u"el jefe me da las flores.",                     true},
+        {0, A::MakeSentences, 1,  P::Third,  u"", u"el jefe da las flores a la secretaria.",        true},
+        {0, A::MakeSentences, 1,  P::Usted,  u"", u"el jefe le da las flores a usted.",             true},
+        {0, A::MakeSentences, 1,  P::Usted,  u"", u"el jefe da las flores a usted.",                false},
+        {0, A::MakeSentences, 2,  P::Second, u"", u"yo te doy unas flores.",                        true},
+        {0, A::MakeSentences, 2,  P::Third,  u"", u"yo doy las flores a la secretaria.",            true},
+        {0, A::MakeSentences, 2,  P::Usted,  u"", u"yo le doy las flores a usted.",                 true},
+        {0, A::MakeSentences, 2,  P::Second, u"", u"tú te doy unas flores.",                        false},
+        {7, A::MakeSentences, 2,  P::Third,  u"", u"nosotros les servimos el vino a los clientes.", true},
+        {0, A::MakeSentences, 3,  P::First,  u"", u"tú me das las flores.",                         true},
+        {7, A::MakeSentences, 3,  P::Third,  u"", u"vosotros les servís vino a los clientes.",      true},
+        {7, A::MakeSentences, 3,  P::Third,  u"", u"vosotras les servís vino a los clientes.",      false},
+        {0, A::MakeSentences, 19, P::Third,  u"", u"usted da las flores a la secretaria.",          true},
+        // Asking: the definite object where the indefinite one is taken.
+        {0, A::Ask,           8,  P::Third,  u"", u"da el jefe las flores a la secretaria?",        true},
+        {0, A::Ask,           8,  P::Usted,  u"", u"le da el jefe las flores?",                     true},
+        {0, A::Ask,           12, P::Third,  u"", u"da usted las flores a la secretaria?",          true},
+        {0, A::Ask,           14, P::Third,  u"Quién",   u"Quién da las flores a la secretaria?",   true},
+        {0, A::Ask,           14, P::Third,  u"A quién", u"A quién da el jefe las flores?",         true},
+        {0, A::Ask,           18, P::Third,  u"A quién", u"A quién da usted las flores?",           true},
+        // Answering "¿Te da el jefe las flores?" and its like: the flowers of
+        // the question, and the indirect object said as well as "se".
+        {0, A::Answer,        10, P::First,  u"", u"Sí, me da las flores.",                         true},
+        {0, A::Answer,        10, P::First,  u"", u"Sí, me da flores.",                             false},
+        {0, A::Answer,        10, P::Third,  u"", u"Sí, se las da a la secretaria.",                true},
+        {0, A::Answer,        10, P::Third,  u"", u"Sí, le da las flores a la secretaria.",         true},
+        {0, A::Answer,        10, P::Usted,  u"", u"Sí, se las da a usted.",                        true},
+        {0, A::Answer,        10, P::Third,  u"", u"Sí, les da las flores a la secretaria.",        false},
+        {0, A::Answer,        11, P::Second, u"", u"Sí, te doy las flores.",                        true},
+        {7, A::Answer,        11, P::Third,  u"", u"Sí, se lo servimos a los clientes.",            true},
+        {0, A::Answer,        6,  P::Third,  u"", u"da las flores a la secretaria.",                true},
+        {0, A::Answer,        7,  P::Usted,  u"", u"le doy las flores a usted.",                    true},
+        {0, A::Answer,        15, P::Third,  u"Qué",     u"le da unas flores a la secretaria.",     true},
+        {0, A::Answer,        15, P::First,  u"Quién",   u"me da las flores el jefe.",              true},
+        {0, A::Answer,        15, P::First,  u"Quién",   u"me da flores el jefe.",                  false},
+        {0, A::Answer,        15, P::Usted,  u"A quién", u"le da las flores a usted.",              true},
+        {0, A::Answer,        17, P::Second, u"Quién",   u"te doy las flores yo.",                  true},
+        {0, A::Answer,        17, P::Third,  u"A quién", u"le doy las flores a la secretaria.",     true},
+        // What the answers leave out: a subject pronoun in an answer.
+        {0, A::Answer,        11, P::Second, u"", u"Sí, yo te las doy.",                            false},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        QTest::addRow("set %d pattern %d: %s", c.set, c.pattern,
+                      qPrintable(QString::fromUtf16(c.sentence)))
+            << c.set << c.activity << c.pattern << c.io << QString::fromUtf16(c.word)
+            << QString::fromUtf16(c.sentence) << c.accepted;
+}
+
+void PronounEngineTest::alsoRightSentences()
+{
+    QFETCH(int, set);
+    QFETCH(Activity, activity);
+    QFETCH(int, pattern);
+    QFETCH(Person, indirectObject);
+    QFETCH(QString, questionWord);
+    QFETCH(QString, sentence);
+    QFETCH(bool, isAccepted);
+    EngineInput input;
+    input.pattern = Pattern(pattern);
+    input.set = set;
+    input.activity = activity;
+    input.indirectObject = indirectObject;
+    input.questionType = QuestionType::PartialII;
+    input.questionWord = questionWord;
+    input.firstCall = false;
+    const QStringList sentences = accepted(buildSentences(input, loadedSets()));
+    QVERIFY2(sentences.contains(sentence) == isAccepted, qPrintable(sentences.join(u'\n')));
+}
+
+// Every sentence of every combination that the engine accepts is a whole
+// sentence made of words: none of the signs of the rule table is left in it,
+// no double blank, and it ends as its model does.
+void PronounEngineTest::everyAlsoRightSentenceIsWhole()
+{
+    int sentences = 0;
+    for (int set = 0; set < sentenceSetCount; ++set)
+        for (const Activity activity : {A::MakeSentences, A::Ask, A::Answer})
+            for (int pattern = 1; pattern <= 19; ++pattern)
+                for (const Person io : {P::First, P::Second, P::Third, P::Usted})
+                    for (const char16_t* word : {u"", u"Qué", u"Quién", u"A quién"}) {
+                        EngineInput input;
+                        input.pattern = Pattern(pattern);
+                        input.set = set;
+                        input.activity = activity;
+                        input.indirectObject = io;
+                        input.questionType = QuestionType::PartialII;
+                        input.questionWord = QString::fromUtf16(word);
+                        input.firstCall = false;
+                        const EngineResult result = buildSentences(input, loadedSets());
+                        for (const QString& sentence : result.alsoRight) {
+                            ++sentences;
+                            static const QRegularExpression signs(QStringLiteral("[\\[\\]|/']|  "));
+                            QVERIFY2(!sentence.contains(signs), qPrintable(sentence));
+                            QVERIFY2(result.modelAnswer &&
+                                         sentence.back() == result.modelAnswer->back(),
+                                     qPrintable(sentence));
+                        }
+                    }
+    QVERIFY(sentences > 500);
 }
 
 QTEST_APPLESS_MAIN(PronounEngineTest)

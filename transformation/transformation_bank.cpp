@@ -5,7 +5,12 @@
 
 // clang-format off
 const std::array<TransformationItem, 72> transformationBank{{
-    // base sentence, first answer, second answer, cue, person picture
+    // base sentence, first answer, second answer, cue, person picture, also right
+    // Also right: "le" for a man or boy as direct object, which the Academy
+    // admits, where the exercise does not name the forms it drills; "la" with
+    // "ayudar", which takes a direct object as well; él, ella and usted
+    // referring to the subject as sí does; the speaker of either sex; tú as
+    // well as usted for a speaker asked with "ustedes".
     // 9/11
     {u"Estudiamos el español.", u"Estamos estudiándolo.", u"Lo estamos estudiando.", u"estar", keepPicture}, // 0
     {u"No te espero.", u"No puedo esperarte.", u"No te puedo esperar.", u"poder", keepPicture}, // 1
@@ -20,10 +25,12 @@ const std::array<TransformationItem, 72> transformationBank{{
     {u"Corrijo los ejercicios.", u"Debo corregirlos.", u"Los debo corregir.", u"deber", keepPicture}, // 10
     {u"Nos duchamos.", u"Estamos duchándonos.", u"Nos estamos duchando.", u"estar", keepPicture}, // 11
     {u"Os escribo una carta.", u"Estoy escribiéndoosla.", u"Os la estoy escribiendo.", u"estar", keepPicture}, // 12
-    {u"Te presento a Pedro.", u"Quiero presentártelo.", u"Te lo quiero presentar.", u"querer", keepPicture}, // 13
+    {u"Te presento a Pedro.", u"Quiero presentártelo.", u"Te lo quiero presentar.", u"querer", keepPicture,
+     {u"Quiero presentártele.", u"Te le quiero presentar."}}, // 13
     {u"Le traemos estos discos.", u"Vamos a traérselos.", u"Se los vamos a traer.", u"ir a", keepPicture}, // 14
     // 5/8
-    {u"Los periodistas buscan al director.", u"Al director lo buscan los periodistas.", u"", u"!! director", keepPicture}, // 15
+    {u"Los periodistas buscan al director.", u"Al director lo buscan los periodistas.", u"", u"!! director", keepPicture,
+     {u"Al director le buscan los periodistas."}}, // 15
     {u"La secretaria escribe la carta.", u"La carta la escribe la secretaria.", u"", u"!! carta", keepPicture}, // 16
     {u"Tomamos el desayuno en la cocina.", u"El desayuno lo tomamos en la cocina.", u"", u"!! desayuno", keepPicture}, // 17
     {u"Espero a Carmen en el parque.", u"A Carmen la espero en el parque.", u"", u"!! Carmen", keepPicture}, // 18
@@ -36,13 +43,13 @@ const std::array<TransformationItem, 72> transformationBank{{
     {u"Les regalo una pelota a los niños.", u"A los niños les regalo una pelota.", u"", u"!! niños", keepPicture}, // 25
     // 10/7
     {u"¿A quién buscas?", u"Te busco a ti.", u"", u"", 33}, // 26
-    {u"¿A quién le ayudan los niños?", u"Le ayudan a ella.", u"", u"", 36}, // 27
+    {u"¿A quién le ayudan los niños?", u"Le ayudan a ella.", u"", u"", 36, {u"La ayudan a ella."}}, // 27
     {u"¿A quién enseña usted?", u"Os enseño a vosotros.", u"", u"", 41}, // 28
     {u"¿A quién le escribe usted?", u"Le escribo a él.", u"", u"", 35}, // 29
     {u"¿A quién llama Pedro?", u"Las llama a ellas.", u"", u"", 44}, // 30
     {u"¿A quién persigue el policía?", u"Nos persigue a nosotros.", u"", u"", 39}, // 31
     {u"¿A quién le duele la cabeza?", u"Te duele a ti.", u"", u"", 33}, // 32
-    {u"¿A quién baña la madre?", u"Lo baña a él.", u"", u"", 35}, // 33
+    {u"¿A quién baña la madre?", u"Lo baña a él.", u"", u"", 35, {u"Le baña a él."}}, // 33
     {u"¿A quién invitan ellos?", u"Me invitan a mí.", u"", u"", 31}, // 34
     // 10/8
     {u"¿Te escribe tu hermana?", u"A mí sí me escribe, pero a él no.", u"", u"yo / él", keepPicture}, // 35
@@ -60,18 +67,23 @@ const std::array<TransformationItem, 72> transformationBank{{
     {u"¿Con quién quieres ver la película?", u"La quiero ver contigo.", u"Quiero verla contigo.", u"", 33}, // 46
     {u"¿A quién está usted explicando la gramática?", u"Se la estoy explicando a ustedes.", u"Estoy explicándosela a ustedes.", u"", 45}, // 47
     // 10/10
-    {u"¿Preparas el té para tu marido?", u"¿Para él? No. Lo preparo para mí misma.", u"", u"", keepPicture}, // 48
+    {u"¿Preparas el té para tu marido?", u"¿Para él? No. Lo preparo para mí misma.", u"", u"", keepPicture,
+     {u"¿Para él? No. Lo preparo para mí mismo."}}, // 48
     {u"¿Habla usted con Carmen?", u"¿Con ella? No. Hablo conmigo mismo.", u"¿Con ella? No. Hablo conmigo misma.", u"", keepPicture}, // 49
-    {u"¿Hablan ustedes de mí?", u"¿De usted? No. Hablamos de nosotros mismos.", u"¿De usted? No. Hablamos de nosotras mismas.", u"", keepPicture}, // 50
+    {u"¿Hablan ustedes de mí?", u"¿De usted? No. Hablamos de nosotros mismos.", u"¿De usted? No. Hablamos de nosotras mismas.", u"", keepPicture,
+     {u"¿De ti? No. Hablamos de nosotros mismos.", u"¿De ti? No. Hablamos de nosotras mismas."}}, // 50
     {u"¿Miras a Isabel?", u"¿A ella? No. Me miro a mí mismo.", u"¿A ella? No. Me miro a mí misma.", u"", keepPicture}, // 51
     {u"¿Pones el libro delante de Pedro?", u"¿Delante de él? No. Lo pongo delante de mí mismo.", u"¿Delante de él? No. Lo pongo delante de mí misma.", u"", keepPicture}, // 52
-    {u"¿Defiende Pablo a sus amigos?", u"¿A ellos? No. Se defiende a sí mismo.", u"", u"", keepPicture}, // 53
-    {u"¿Desconfías de tu mujer?", u"¿De ella? No. Desconfío de mí mismo.", u"", u"", keepPicture}, // 54
+    {u"¿Defiende Pablo a sus amigos?", u"¿A ellos? No. Se defiende a sí mismo.", u"", u"", keepPicture,
+     {u"¿A ellos? No. Se defiende a él mismo."}}, // 53
+    {u"¿Desconfías de tu mujer?", u"¿De ella? No. Desconfío de mí mismo.", u"", u"", keepPicture,
+     {u"¿De ella? No. Desconfío de mí misma."}}, // 54
     {u"¿Se ríen ustedes de nosotros?", u"¿De ustedes? No. Nos reímos de nosotros mismos.", u"¿De ustedes? No. Nos reímos de nosotras mismas.", u"", keepPicture}, // 55
-    {u"¿Está Mercedes enfadada conmigo?", u"¿Contigo? No. Está enfadada consigo misma.", u"¿Con usted? No. Está enfadada consigo misma.", u"", keepPicture}, // 56
+    {u"¿Está Mercedes enfadada conmigo?", u"¿Contigo? No. Está enfadada consigo misma.", u"¿Con usted? No. Está enfadada consigo misma.", u"", keepPicture,
+     {u"¿Contigo? No. Está enfadada con ella misma.", u"¿Con usted? No. Está enfadada con ella misma."}}, // 56
     // 11/12
-    {u"Estoy enfermo. ¿Llamo al médico?", u"Llámalo.", u"No lo llames.", u"", 33}, // 57
-    {u"Ahí viene Pedro. ¿Te lo presento?", u"Preséntamelo.", u"No me lo presentes.", u"", 33}, // 58
+    {u"Estoy enfermo. ¿Llamo al médico?", u"Llámalo.", u"No lo llames.", u"", 33, {u"Llámale.", u"No le llames."}}, // 57
+    {u"Ahí viene Pedro. ¿Te lo presento?", u"Preséntamelo.", u"No me lo presentes.", u"", 33, {u"Preséntamele.", u"No me le presentes."}}, // 58
     {u"Son las doce de la noche. ¿Me acuesto?", u"Acuéstese.", u"No se acueste.", u"", 37}, // 59
     {u"Le debo a Miguel cien pesetas. ¿Se las devuelvo?", u"Devuélvaselas.", u"No se las devuelva.", u"", 37}, // 60
     {u"Vemos que estáis cansados. ¿Os ayudamos?", u"Ayudadnos.", u"No nos ayudéis.", u"", 41}, // 61

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "drills/also_right.h"
+
 #include <QStringView>
 #include <array>
 
@@ -12,13 +14,15 @@ constexpr int clearPicture = -1; // empties it
 // Any other value is the number of the person picture to show.
 
 // One item of the transformation drills: the learner turns the base sentence
-// into either of its accepted answers, helped by the cue and the picture.
+// into either of its answers, or one as right as they are, helped by the cue
+// and the picture.
 struct TransformationItem {
     QStringView baseSentence;
     QStringView answer;
     QStringView altAnswer;
     QStringView cue;
     int picture;
+    AlsoRight alsoRight{};
 };
 
 // The 72 items in item order: 0-14 exercise 9/11, 15-25 5/8, 26-34 10/7,

@@ -28,7 +28,7 @@ const std::array<TransformationExercise, 7> transformationExercises{{
     {{{5520, 0, 975, 495}, u"&5/8",
       {"Command6", u"5/8.", 15, 25, unit5Exercise8, transform}, 0},
      ShownAnswers::First, ModelLead::Cue, u"", 5,
-     complement, u""},
+     complement, u"", AlsoRightRule::CommaAfterFrontedComplement},
     {{{7470, 0, 975, 495}, u"10/&7",
       {"Command7", u"10/7.", 26, 34, unit10Exercise7, answerModel}, 2},
      ShownAnswers::First, ModelLead::Words, u"(2)", 5,

@@ -17,6 +17,15 @@ enum class ModelLead {
 // What Solución and Modelo show of an item's accepted answers.
 enum class ShownAnswers { First, Both };
 
+// What an exercise accepts beyond each item's own answers: one rule for every
+// item of it.
+enum class AlsoRightRule {
+    None,
+    // The fronted complement may be set off by a comma, as the Academy's
+    // spelling allows: "Al director, lo buscan los periodistas."
+    CommaAfterFrontedComplement,
+};
+
 // An exercise button of the transformation window, and how the exercise
 // shows its model, its solutions and the hover texts of its cue and picture.
 struct TransformationExercise {
@@ -27,6 +36,7 @@ struct TransformationExercise {
     int modelGap; // blanks between the lead and the base sentence
     QStringView cueHover;
     QStringView pictureHover;
+    AlsoRightRule alsoRight = AlsoRightRule::None;
 };
 
 // The exercise buttons of the transformation window.

@@ -7,14 +7,13 @@
 
 using namespace AnswerRules;
 
-Verdict judgeTransformationAnswer(const QString& tidied, const QString& answer,
-                                  const QString& altAnswer)
+Verdict judgeTransformationAnswer(const QString& tidied, const QStringList& accepted)
 {
     const QString typed = trimBlanks(tidied);
     if (typed.isEmpty() || typed == u"¿")
         return {.boxText = typed};
     const CapitalCorrection corrected = capitaliseAt(typed, typed.startsWith(u'¿') ? 1 : 0);
-    const bool right = corrected.text == answer || corrected.text == altAnswer;
+    const bool right = accepted.contains(corrected.text);
     return {.boxText = corrected.text,
             .capitalCorrected = corrected.wasSmall,
             .outcome = right ? Verdict::Outcome::Right : Verdict::Outcome::Wrong};

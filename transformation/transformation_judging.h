@@ -5,9 +5,10 @@
 
 #include "drills/verdict.h"
 
+#include <QStringList>
+
 // Judges a tidied answer to a transformation item: the whole sentence, trimmed,
 // starting with a capital (after an opening "¿", the letter that follows it).
 // Nothing typed, or a bare "¿", is not judged. The answer is right when it is
 // one of the item's accepted answers, letter for letter.
-Verdict judgeTransformationAnswer(const QString& tidied, const QString& answer,
-                                  const QString& altAnswer);
+Verdict judgeTransformationAnswer(const QString& tidied, const QStringList& accepted);

@@ -6,6 +6,7 @@
 #include "drills/help_text.h"
 #include "drills/person_pictures.h"
 #include "drills/table_column.h"
+#include "transformation/accepted_answers.h"
 #include "transformation/answer_and_alternative.h"
 #include "transformation/transformation_bank.h"
 #include "transformation/transformation_exercises.h"
@@ -178,7 +179,10 @@ QString TransformationWindow::refuseTitle() const
 
 Verdict TransformationWindow::judge(const QString& tidied) const
 {
-    return judgeTransformationAnswer(tidied, answerText[currentItem], altAnswerText[currentItem]);
+    const TransformationExercise* exercise = chosenTransformation();
+    return judgeTransformationAnswer(
+        tidied, acceptedAnswers(transformationBank[static_cast<std::size_t>(currentItem)],
+                                exercise ? exercise->alsoRight : AlsoRightRule::None));
 }
 
 void TransformationWindow::appendTranscript()
