@@ -321,15 +321,31 @@ constexpr bool everyRowReads()
 static_assert(everyRowReads(),
               "a row uses an unknown word code or leaves a quote or a bracket open");
 
-// One sentence of a row with the words of the set; none for an empty one.
-std::optional<QString> sentence(std::u16string_view rule, const Words& w)
+// A sentence of the rows read once: its pieces of text and its words, in order.
+struct Piece {
+    std::u16string text;
+    QString Words::*word = nullptr;
+};
+using Pieces = std::vector<Piece>;
+
+Pieces piecesOf(std::u16string_view rule)
 {
-    if (rule.empty())
-        return std::nullopt;
+    Pieces pieces;
+    readSentence(
+        rule, [&](std::u16string_view text) { pieces.push_back({std::u16string(text)}); },
+        [&](QString Words::*word) {
+            pieces.push_back({{}, word});
+        });
+    return pieces;
+}
+
+// One sentence with the words of the set.
+QString sentence(const Pieces& pieces, const Words& w)
+{
     QString text;
-    const auto writeText = [&](std::u16string_view piece) { text += QStringView(piece); };
-    const auto writeWord = [&](QString Words::*word) { text += w.*word; };
-    readSentence(rule, writeText, writeWord);
+    text.reserve(80);
+    for (const Piece& piece : pieces)
+        text += piece.word ? QStringView(w.*piece.word) : QStringView(piece.text);
     return text;
 }
 
@@ -371,6 +387,34 @@ std::vector<std::u16string> plainSentences(std::u16string_view column)
         }
     }
     return plain;
+}
+
+// A row's sentences read once, for the life of the program: the three it
+// shows and the plain sentences of its also-right column.
+struct ReadRow {
+    std::optional<Pieces> model, alt, alt2;
+    std::vector<Pieces> alsoRight;
+};
+
+const ReadRow& readRow(const Row& row)
+{
+    static const auto perRow = [] {
+        std::vector<ReadRow> all(std::size(rows));
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            const Row& each = rows[i];
+            ReadRow& read = all[i];
+            auto optionalPieces = [](std::u16string_view rule) {
+                return rule.empty() ? std::nullopt : std::optional<Pieces>(piecesOf(rule));
+            };
+            read.model = optionalPieces(each.model);
+            read.alt = optionalPieces(each.alt);
+            read.alt2 = optionalPieces(each.alt2);
+            for (const std::u16string& rule : plainSentences(each.alsoRight))
+                read.alsoRight.push_back(piecesOf(rule));
+        }
+        return all;
+    }();
+    return perRow[std::size_t(&row - std::begin(rows))];
 }
 
 // The row for one item, or none.
@@ -484,11 +528,16 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
         if (row->model == impossible) {
             result.impossible = true;
         } else {
-            result.modelAnswer = sentence(row->model, w);
-            result.altAnswer = sentence(row->alt, w);
-            result.altAnswer2 = sentence(row->alt2, w);
-            for (const std::u16string& rule : plainSentences(row->alsoRight))
-                result.alsoRight.append(*sentence(rule, w));
+            const ReadRow& read = readRow(*row);
+            const auto built = [&w](const std::optional<Pieces>& pieces) {
+                return pieces ? std::optional<QString>(sentence(*pieces, w)) : std::nullopt;
+            };
+            result.modelAnswer = built(read.model);
+            result.altAnswer = built(read.alt);
+            result.altAnswer2 = built(read.alt2);
+            result.alsoRight.reserve(qsizetype(read.alsoRight.size()));
+            for (const Pieces& pieces : read.alsoRight)
+                result.alsoRight.append(sentence(pieces, w));
             result.alsoRight.removeDuplicates();
         }
     }
