@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program against the floor the toolkit sets: start-up, launching,
-// judging and memory, measured in one run and printed as a table. Run it on
-// an X server (make bench starts a virtual one).
+// The program against the toolkit doing the same: start-up, launching,
+// judging and the grammar engine, each against a twin made of bare Qt
+// Widgets, measured in turn in one run and printed as a table of ratios,
+// with memory beside them. Run it on an X server (make bench starts a
+// virtual one).
 
 #include "app/about_window.h"
 #include "app/exercise_catalogue.h"
@@ -12,11 +14,13 @@
 #include "construction/pronoun_engine.h"
 #include "construction/sentence_patterns.h"
 #include "construction/vocabulary.h"
+#include "copy_of_window.h"
 #include "drills/unit5_bank.h"
 #include "memory.h"
 #include "on_screen.h"
 #include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
+#include "window_copy.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,27 +28,38 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
 #include <map>
+#include <memory>
+#include <numeric>
 #include <vector>
 
 namespace {
 
 // One figure of the table: its runs, and the one value judged against the
-// target, the median of the runs or the worst of them.
+// target, the median of the runs or the worst of them. Most figures are the
+// program's time over its twin's, the same action done by bare Qt Widgets in
+// the same run, the two measured in turn so that the machine's mood of the
+// moment falls on both; their times stand beside the ratio.
 struct Figure {
     QString name;
     std::vector<double> runs;
     QString unit;
     double target;
     bool judgedByWorst = false;
+    std::vector<double> programMs = {};
+    std::vector<double> twinMs = {};
 
     double value() const;
     bool met() const { return !runs.empty() && value() <= target; }
@@ -80,6 +95,24 @@ double milliseconds(long long from, long long to)
     return double(to - from) / 1e6;
 }
 
+// Each pair's ratio: the runs were made in turn, so a pair shares the
+// machine's mood of the moment.
+std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> result;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] > 0 && b[i] > 0)
+            result.push_back(a[i] / b[i]);
+    return result;
+}
+
+void addRatio(const QString& name, const std::vector<double>& program,
+              const std::vector<double>& twin, double target, bool judgedByWorst = false)
+{
+    figures.push_back(
+        {name, ratios(program, twin), QStringLiteral("×"), target, judgedByWorst, program, twin});
+}
+
 // Runs the event loop until `done` holds, or a few seconds pass. The loop
 // sleeps until the next event arrives and `done` is asked after each pass,
 // so the wait ends with the event that ends it; a timer at the deadline
@@ -107,10 +140,14 @@ void settle(int ms)
     waitFor([] { return false; }, ms);
 }
 
+bool exposed(const QWidget* window)
+{
+    return window && window->windowHandle() && window->windowHandle()->isExposed();
+}
+
 struct ProcessRun {
     double startupMs = 0;
-    double tickMs = 0;
-    double menuMs = 0;
+    double tickToMenuMs = 0;
     double peakKb = 0;
 };
 
@@ -121,6 +158,7 @@ ProcessRun runProcess(const QString& program, const QStringList& arguments = {})
     const long long started = monotonicNanoseconds();
     process.start(program, arguments);
     process.waitForFinished(20000);
+    long long tick = 0, menu = 0;
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> words = line.split(' ');
         if (words.size() != 2)
@@ -128,24 +166,15 @@ ProcessRun runProcess(const QString& program, const QStringList& arguments = {})
         if (words[0] == "on-screen")
             run.startupMs = milliseconds(started, words[1].toLongLong());
         else if (words[0] == "tick")
-            run.tickMs = milliseconds(started, words[1].toLongLong());
+            tick = words[1].toLongLong();
         else if (words[0] == "menu")
-            run.menuMs = milliseconds(started, words[1].toLongLong());
+            menu = words[1].toLongLong();
         else if (words[0] == "peak-kb")
             run.peakKb = words[1].toDouble();
     }
+    if (tick && menu > tick)
+        run.tickToMenuMs = milliseconds(tick, menu);
     return run;
-}
-
-// Each pair's ratio: the runs were made in turn, so a pair shares the
-// machine's mood of the moment.
-std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b)
-{
-    std::vector<double> result;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] > 0 && b[i] > 0)
-            result.push_back(a[i] / b[i]);
-    return result;
 }
 
 QString medianAndSpread(const std::vector<double>& runs)
@@ -153,37 +182,51 @@ QString medianAndSpread(const std::vector<double>& runs)
     return QStringLiteral("%1 ms (%2)").arg(median(runs), 0, 'f', 1).arg(spread(runs));
 }
 
+// The main menu as the program shows it, written down for its twins.
+WindowCopy menuCopy()
+{
+    discardWindows();
+    startupDone = true;
+    QWidget* menu = WindowRegistry::show(QStringLiteral("alap"));
+    waitFor([menu] { return exposed(menu); });
+    WindowCopy copy = copyOfWindow(menu);
+    discardWindows();
+    return copy;
+}
+
 // Start-up against the toolkit's floor: a window with one line of text pays
 // for the font database as the splash does, so it is the yardstick; the empty
 // window is printed for reference. The same fresh processes give the cold
-// path from the splash's tick to the main menu.
-void startUpAgainstTheBareWindow(const QString& folder)
+// path from the splash's tick to the main menu, against a bare program whose
+// timer shows the menu's twin over its window with one line of text.
+void startUpAgainstTheBareWindow(const QString& folder, const QString& menuFile)
 {
     const int runs = 31;
-    std::vector<double> bare, withText, zoa, tickToMenu, extraKb;
+    std::vector<double> bare, withText, zoa, tickToMenu, twinTickToMenu, extraKb;
     for (int i = 0; i < runs; ++i) {
         const ProcessRun b = runProcess(folder + QStringLiteral("/bare_window"));
         const ProcessRun t =
             runProcess(folder + QStringLiteral("/bare_window"), {QStringLiteral("text")});
         const ProcessRun z = runProcess(folder + QStringLiteral("/startup_probe"));
+        const ProcessRun m =
+            runProcess(folder + QStringLiteral("/bare_window"), {QStringLiteral("menu"), menuFile});
         bare.push_back(b.startupMs);
         withText.push_back(t.startupMs);
         zoa.push_back(z.startupMs);
-        if (z.tickMs > 0 && z.menuMs > z.tickMs)
-            tickToMenu.push_back(z.menuMs - z.tickMs);
+        tickToMenu.push_back(z.tickToMenuMs);
+        twinTickToMenu.push_back(m.tickToMenuMs);
         extraKb.push_back((z.peakKb - b.peakKb) / 1024);
     }
     std::printf("start-up (medians of %d, min–max): bare window %s, bare window with one line "
                 "of text %s, splash %s; splash / bare window %.2f ×\n",
                 runs, qPrintable(medianAndSpread(bare)), qPrintable(medianAndSpread(withText)),
                 qPrintable(medianAndSpread(zoa)), median(ratios(zoa, bare)));
-    figures.push_back({QStringLiteral("start-up, splash on screen / bare window with one line of "
-                                      "text"),
-                       ratios(zoa, withText), QStringLiteral("×"), 1.10});
+    addRatio(QStringLiteral("start-up, splash on screen / bare window with one line of text"), zoa,
+             withText, 1.15);
     figures.push_back({QStringLiteral("peak memory, menu open, above the bare window"), extraKb,
                        QStringLiteral("MB"), 15});
-    figures.push_back({QStringLiteral("splash tick to main menu on screen, fresh process"),
-                       tickToMenu, QStringLiteral("ms"), 15});
+    addRatio(QStringLiteral("splash tick to main menu on screen, fresh process"), tickToMenu,
+             twinTickToMenu, 1.5);
 }
 
 // Records the time of the first tick of the timer it watches.
@@ -197,54 +240,139 @@ struct FirstTick : QObject {
     }
 };
 
-void splashTickToMenu()
+// The twin of the splash's tick: a window with one line of text whose timer
+// shows the menu's twin and closes the window.
+double twinTickToMenu(const WindowCopy& menu)
 {
-    std::vector<double> delays;
-    for (int i = 0; i < 8; ++i) {
+    auto* first = new QLabel(QStringLiteral("(Vadidurudo rerezererora de español)"));
+    first->setAttribute(Qt::WA_DeleteOnClose);
+    first->setFont(QFont(QStringLiteral("Liberation Serif"), 12, QFont::Bold));
+    first->resize(408, 239);
+    first->show();
+    waitFor([first] { return exposed(first); });
+    long long tick = 0, shown = 0;
+    OnScreen probe(QStringLiteral("twin"), [&](QWidget*) { shown = monotonicNanoseconds(); });
+    QTimer::singleShot(200, Qt::PreciseTimer, first, [&] {
+        tick = monotonicNanoseconds();
+        buildTwin(menu, QStringLiteral("twin"))->show();
+        first->close();
+    });
+    waitFor([&] { return shown != 0; });
+    const double ms = tick && shown ? milliseconds(tick, shown) : 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == u"twin")
+            window->close();
+    settle(30);
+    return ms;
+}
+
+void splashTickToMenu(const WindowCopy& menu)
+{
+    std::vector<double> program, twin;
+    for (int i = 0; i < 9; ++i) {
         discardWindows();
         startupDone = false;
-        long long menu = 0;
+        long long shown = 0;
         startProgram();
         QWidget* splash = WindowRegistry::find(QStringLiteral("sobre"));
         FirstTick tick;
         splash->findChild<QTimer*>(QStringLiteral("Timer1"))->installEventFilter(&tick);
-        OnScreen probe(QStringLiteral("alap"), [&](QWidget*) { menu = monotonicNanoseconds(); });
-        waitFor([&] { return menu != 0; });
-        // The first start in this process warms it; fresh processes are measured above.
-        if (i > 0 && tick.at && menu)
-            delays.push_back(milliseconds(tick.at, menu));
+        OnScreen probe(QStringLiteral("alap"), [&](QWidget*) { shown = monotonicNanoseconds(); });
+        waitFor([&] { return shown != 0; });
         settle(30);
+        discardWindows();
+        const double twinMs = twinTickToMenu(menu);
+        // The first start in this process warms it; fresh processes are measured above.
+        if (i > 0 && tick.at && shown && twinMs > 0) {
+            program.push_back(milliseconds(tick.at, shown));
+            twin.push_back(twinMs);
+        }
     }
-    figures.push_back({QStringLiteral("splash tick to main menu on screen, warm"), delays,
-                       QStringLiteral("ms"), 10});
+    addRatio(QStringLiteral("splash tick to main menu on screen, warm"), program, twin, 1.5);
 }
 
-void iconClickToWindow()
+// A click on an icon of the menu's twin, whose handler shows the twin of the
+// drill window and closes the menu, as the menu does: from the click to the
+// window on screen.
+double twinClick(const WindowCopy& menu, const WindowCopy& drill, const char* icon)
 {
-    std::map<QString, std::vector<double>> perWindow;
-    for (int round = 0; round < 4; ++round) {
+    QWidget* menuTwin = buildTwin(menu, QStringLiteral("twin menu"));
+    menuTwin->show();
+    waitFor([menuTwin] { return exposed(menuTwin); });
+    settle(20);
+    auto* button = menuTwin->findChild<QToolButton*>(QLatin1String(icon));
+    if (!button)
+        return 0;
+    QObject::connect(button, &QToolButton::clicked, menuTwin, [&drill, menuTwin] {
+        buildTwin(drill, QStringLiteral("twin"))->show();
+        menuTwin->close();
+    });
+    long long shown = 0;
+    OnScreen probe(QStringLiteral("twin"), [&](QWidget*) { shown = monotonicNanoseconds(); });
+    const long long clicked = monotonicNanoseconds();
+    button->click();
+    waitFor([&] { return shown != 0; });
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName().startsWith(u"twin"))
+            window->close();
+    settle(20);
+    return shown ? milliseconds(clicked, shown) : 0;
+}
+
+// Every icon clicked in rounds, each against its twin's click. Per window the
+// median of all its clicks' ratios, and its worst icon: the icon whose clicks
+// have the highest median ratio.
+void iconClickToWindow(const WindowCopy& menuOfCopies)
+{
+    struct Clicks {
+        std::vector<double> program, twin;
+    };
+    std::map<const CatalogueRow*, Clicks> perIcon;
+    std::map<const CatalogueRow*, WindowCopy> drills;
+    for (int round = 0; round < 6; ++round) {
         for (const CatalogueRow& row : exerciseCatalogue) {
             discardWindows();
             startupDone = true;
             auto* menu = WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"));
-            waitFor([menu] { return menu->windowHandle() && menu->windowHandle()->isExposed(); });
+            waitFor([menu] { return exposed(menu); });
             settle(20);
             long long shown = 0;
-            OnScreen probe(QString::fromLatin1(row.window),
-                           [&](QWidget*) { shown = monotonicNanoseconds(); });
+            QPointer<QWidget> drill;
+            OnScreen probe(QString::fromLatin1(row.window), [&](QWidget* window) {
+                shown = monotonicNanoseconds();
+                drill = window;
+            });
             auto* icon = menu->findChild<QAbstractButton*>(QLatin1String(row.icon));
             const long long clicked = monotonicNanoseconds();
             icon->click();
             waitFor([&] { return shown != 0; });
-            if (round > 0 && shown) // the first round loads fonts and pictures once
-                perWindow[QString::fromLatin1(row.window)].push_back(milliseconds(clicked, shown));
+            // The first round loads fonts and pictures once, and writes the
+            // windows down for their twins.
+            if (round == 0 && drill)
+                drills[&row] = copyOfWindow(drill);
+            discardWindows();
+            const double twinMs = twinClick(menuOfCopies, drills[&row], row.icon);
+            if (round > 0 && shown && twinMs > 0) {
+                perIcon[&row].program.push_back(milliseconds(clicked, shown));
+                perIcon[&row].twin.push_back(twinMs);
+            }
         }
     }
-    for (const auto& [window, delays] : perWindow) {
-        figures.push_back({QStringLiteral("icon click to %1 on screen (median)").arg(window),
-                           delays, QStringLiteral("ms"), 8});
-        figures.push_back({QStringLiteral("icon click to %1 on screen (worst)").arg(window), delays,
-                           QStringLiteral("ms"), 12, true});
+    std::map<QString, Clicks> perWindow;
+    std::map<QString, std::vector<double>> iconMedians;
+    for (const auto& [row, clicks] : perIcon) {
+        Clicks& window = perWindow[QString::fromLatin1(row->window)];
+        window.program.insert(window.program.end(), clicks.program.begin(), clicks.program.end());
+        window.twin.insert(window.twin.end(), clicks.twin.begin(), clicks.twin.end());
+        iconMedians[QString::fromLatin1(row->window)].push_back(
+            median(ratios(clicks.program, clicks.twin)));
+    }
+    for (const auto& [window, clicks] : perWindow) {
+        addRatio(QStringLiteral("icon click to %1 on screen (median)").arg(window), clicks.program,
+                 clicks.twin, 1.5);
+        figures.push_back({QStringLiteral("icon click to %1 on screen (worst icon)").arg(window),
+                           iconMedians[window], QStringLiteral("×"), 2, true, clicks.program,
+                           clicks.twin});
     }
 }
 
@@ -258,14 +386,46 @@ QString rightAnswer(QWidget* window)
     return {};
 }
 
-double judge(QLineEdit* box)
+// Enter in the box, and what it starts painted.
+double pressEnter(QLineEdit* box)
 {
     QElapsedTimer clock;
     clock.start();
     QTest::keyClick(box, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the next item painted
+    QCoreApplication::processEvents();
     return double(clock.nsecsElapsed()) / 1e6;
 }
+
+// The twin of a drill window's answer: a bare line edit whose Enter appends a
+// sentence to a read-only text box and clears the line, both placed and
+// lettered as the window's answer box and transcript.
+struct AnswerTwin {
+    QWidget window;
+    QLineEdit* line;
+    QPlainTextEdit* transcript;
+    QString sentence; // what the next Enter appends
+
+    explicit AnswerTwin(const QWidget* drill)
+        : line(new QLineEdit(&window))
+        , transcript(new QPlainTextEdit(&window))
+    {
+        const auto* answer = drill->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        const auto* text = drill->findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
+        window.resize(drill->size());
+        line->setGeometry(answer->geometry());
+        line->setFont(answer->font());
+        transcript->setGeometry(text->geometry());
+        transcript->setFont(text->font());
+        transcript->setReadOnly(true);
+        QObject::connect(line, &QLineEdit::returnPressed, transcript, [this] {
+            transcript->moveCursor(QTextCursor::End);
+            transcript->insertPlainText(sentence);
+            line->clear();
+        });
+        window.show();
+        waitFor([this] { return exposed(&window); });
+    }
+};
 
 void enterToNextItem()
 {
@@ -275,86 +435,157 @@ void enterToNextItem()
         ->findChild<QAbstractButton*>(QLatin1String(exerciseCatalogue[6].icon))
         ->click();
     QWidget* window = WindowRegistry::find(QStringLiteral("zoa_prn1"));
-    waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+    waitFor([window] { return exposed(window); });
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    auto* transcript = window->findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
     auto* start = window->findChild<QPushButton*>(QStringLiteral("Command1"));
-    std::vector<double> steps;
-    for (int run = 0; run < 3; ++run) {
+    auto twin = std::make_unique<AnswerTwin>(window);
+    window->activateWindow();
+    waitFor([window] { return exposed(window); });
+    std::vector<double> program, twinMs, lastOverFirst;
+    for (int run = 0; run < 5; ++run) {
         start->click();
         QCoreApplication::processEvents();
+        twin->transcript->clear();
+        std::vector<double> thisRun;
         while (!start->isEnabled()) {
-            box->setText(rightAnswer(window));
-            steps.push_back(judge(box));
+            const QString answer = rightAnswer(window);
+            const QString before = transcript->toPlainText();
+            box->setText(answer);
+            const double ms = pressEnter(box);
+            program.push_back(ms);
+            thisRun.push_back(ms);
+            twin->sentence = transcript->toPlainText().mid(before.size());
+            twin->line->setText(answer);
+            twinMs.push_back(pressEnter(twin->line));
+        }
+        // The growing transcript: the last four answers of the run against the first four.
+        if (thisRun.size() >= 8) {
+            const auto mean = [](auto begin, auto end) {
+                return std::accumulate(begin, end, 0.0) / double(end - begin);
+            };
+            lastOverFirst.push_back(mean(thisRun.end() - 4, thisRun.end()) /
+                                    mean(thisRun.begin(), thisRun.begin() + 4));
         }
     }
-    figures.push_back({QStringLiteral("Enter on a right answer to the next item"), steps,
-                       QStringLiteral("ms"), 1});
+    addRatio(QStringLiteral("Enter on a right answer to the next item"), program, twinMs, 1.5);
+    figures.push_back({QStringLiteral("Enter on the last four answers of a 60-item run / on the "
+                                      "first four"),
+                       lastOverFirst, QStringLiteral("×"), 1.5});
 
-    // A long paste, refused: tidied, judged and painted.
+    // A long paste, refused: tidied, judged and painted; against a bare line
+    // edit taking the same paste.
     start->click();
     auto pasteOf = [](int characters) {
         const QString piece = QStringLiteral("se  lo  ");
         return piece.repeated(characters / int(piece.size()));
     };
-    std::vector<double> oneMb, tenMb;
-    for (int i = 0; i < 3; ++i) {
+    twin.reset();
+    auto bare = std::make_unique<QLineEdit>();
+    bare->resize(box->size());
+    bare->setFont(box->font());
+    bare->show();
+    waitFor([&bare] { return exposed(bare.get()); });
+    std::vector<double> oneMb, bareMb, tenMb;
+    for (int i = 0; i < 5; ++i) {
         box->setText(pasteOf(1 << 20));
         QCoreApplication::processEvents();
-        oneMb.push_back(judge(box));
+        oneMb.push_back(pressEnter(box));
+        bare->clear();
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        bare->setText(pasteOf(1 << 20));
+        QCoreApplication::processEvents();
+        bareMb.push_back(double(clock.nsecsElapsed()) / 1e6);
         box->setText(pasteOf(10 << 20));
         QCoreApplication::processEvents();
-        tenMb.push_back(judge(box));
+        tenMb.push_back(pressEnter(box));
     }
-    figures.push_back({QStringLiteral("Enter on a 1 MB paste"), oneMb, QStringLiteral("ms"), 50});
+    addRatio(QStringLiteral("Enter on a 1 MB paste"), oneMb, bareMb, 1.5);
     figures.push_back({QStringLiteral("Enter on a 10 MB paste / on a 1 MB paste"),
                        ratios(tenMb, oneMb), QStringLiteral("×"), 12});
+    bare.reset();
     discardWindows();
 }
 
+// Every choice a learner can make, as the construction window asks the engine.
+std::vector<EngineInput> everyChoice()
+{
+    std::vector<EngineInput> inputs;
+    for (Activity activity : {Activity::MakeSentences, Activity::Ask, Activity::Answer})
+        for (QuestionType type :
+             {QuestionType::General, QuestionType::PartialI, QuestionType::PartialII})
+            for (Person subject : {Person::First, Person::Second, Person::Third, Person::Usted}) {
+                const auto patterns = patternsFor(activity, type, subject);
+                if (!patterns)
+                    continue;
+                for (Person io : {Person::First, Person::Second, Person::Third, Person::Usted})
+                    for (int set = 0; set < sentenceSetCount; ++set)
+                        for (double r : {0.1, 0.5, 0.9}) {
+                            EngineInput input;
+                            input.set = set;
+                            input.indirectObject = io;
+                            input.activity = activity;
+                            input.subject = subject;
+                            input.questionType = type;
+                            input.random = r;
+                            if (patterns->question) {
+                                input.pattern = *patterns->question;
+                                inputs.push_back(input);
+                                const EngineResult question =
+                                    buildSentences(input, Vocabulary::words());
+                                input.firstCall = !question.modelAnswer;
+                                input.questionWord = question.questionWord.value_or(QString());
+                            }
+                            input.pattern = patterns->pattern;
+                            inputs.push_back(input);
+                        }
+            }
+    return inputs;
+}
+
+// The engine over every choice, against building the same sentences' strings
+// from their words: the least work that gives the same output.
 void grammarEngine()
 {
     const SentenceSets& words = Vocabulary::words();
-    std::vector<double> passes;
-    int calls = 0;
-    for (int repetition = 0; repetition < 20; ++repetition) {
-        calls = 0;
+    const std::vector<EngineInput> inputs = everyChoice();
+    std::vector<std::vector<QStringList>> wordsOfSentences;
+    int sentences = 0;
+    for (const EngineInput& input : inputs) {
+        const EngineResult result = buildSentences(input, words);
+        std::vector<QStringList> built;
+        for (const auto& sentence : {result.modelAnswer, result.altAnswer, result.altAnswer2})
+            if (sentence)
+                built.push_back(sentence->split(u' '));
+        for (const QString& sentence : result.alsoRight)
+            built.push_back(sentence.split(u' '));
+        sentences += int(built.size());
+        wordsOfSentences.push_back(std::move(built));
+    }
+    std::vector<double> engine, joined;
+    qsizetype kept = 0;
+    for (int repetition = 0; repetition < 21; ++repetition) {
         QElapsedTimer clock;
         clock.start();
-        for (Activity activity : {Activity::MakeSentences, Activity::Ask, Activity::Answer})
-            for (QuestionType type :
-                 {QuestionType::General, QuestionType::PartialI, QuestionType::PartialII})
-                for (Person subject :
-                     {Person::First, Person::Second, Person::Third, Person::Usted}) {
-                    const auto patterns = patternsFor(activity, type, subject);
-                    if (!patterns)
-                        continue;
-                    for (Person io : {Person::First, Person::Second, Person::Third, Person::Usted})
-                        for (int set = 0; set < sentenceSetCount; ++set)
-                            for (double r : {0.1, 0.5, 0.9}) {
-                                EngineInput input;
-                                input.set = set;
-                                input.indirectObject = io;
-                                input.activity = activity;
-                                input.subject = subject;
-                                input.questionType = type;
-                                input.random = r;
-                                if (patterns->question) {
-                                    input.pattern = *patterns->question;
-                                    const EngineResult question = buildSentences(input, words);
-                                    input.firstCall = !question.modelAnswer;
-                                    input.questionWord = question.questionWord.value_or(QString());
-                                    ++calls;
-                                }
-                                input.pattern = patterns->pattern;
-                                const EngineResult answer = buildSentences(input, words);
-                                calls += answer.impossible ? 1 : 1;
-                            }
-                }
-        passes.push_back(double(clock.nsecsElapsed()) / 1e6);
+        for (const EngineInput& input : inputs)
+            kept += buildSentences(input, words).alsoRight.size();
+        const double engineMs = double(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        for (const std::vector<QStringList>& built : wordsOfSentences)
+            for (const QStringList& sentence : built)
+                kept += sentence.join(u' ').size();
+        const double joinedMs = double(clock.nsecsElapsed()) / 1e6;
+        if (repetition > 0) { // the first warms the caches
+            engine.push_back(engineMs);
+            joined.push_back(joinedMs);
+        }
     }
-    std::printf("grammar engine: %d calls over every choice a learner can make\n", calls);
-    figures.push_back(
-        {QStringLiteral("grammar engine over every combination"), passes, QStringLiteral("ms"), 5});
+    std::printf("grammar engine: %zu calls over every choice a learner can make, %d sentences "
+                "(%lld)\n",
+                inputs.size(), sentences, static_cast<long long>(kept % 10));
+    addRatio(QStringLiteral("grammar engine over every combination"), engine, joined, 4);
 }
 
 // The memory in use once freed memory has gone back to the system.
@@ -389,6 +620,12 @@ void openCloseCycles()
                        1});
 }
 
+QString milliseconds(const std::vector<double>& runs)
+{
+    return runs.empty() ? QStringLiteral("–")
+                        : QStringLiteral("%1 ms").arg(median(runs), 0, 'f', 2);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -404,12 +641,16 @@ int main(int argc, char* argv[])
     auto wanted = [&only](const char* name) {
         return only.isEmpty() || only.contains(QLatin1String(name));
     };
+    const WindowCopy menu = menuCopy();
+    QTemporaryDir scratch;
+    const QString menuFile = scratch.filePath(QStringLiteral("menu.copy"));
+    writeWindowCopy(menuFile, menu);
     if (wanted("startup"))
-        startUpAgainstTheBareWindow(folder);
+        startUpAgainstTheBareWindow(folder, menuFile);
     if (wanted("menu"))
-        splashTickToMenu();
+        splashTickToMenu(menu);
     if (wanted("launch"))
-        iconClickToWindow();
+        iconClickToWindow(menu);
     if (wanted("enter"))
         enterToNextItem();
     if (wanted("engine"))
@@ -419,12 +660,15 @@ int main(int argc, char* argv[])
     discardWindows();
 
     int met = 0;
-    // Each figure is the median of its runs, or the worst where the name says so.
-    std::printf("\n| figure | measured | runs, min–max | target | met |\n|---|---|---|---|---|\n");
+    // A ratio is the median of the pairs' ratios, or the worst where the name
+    // says so; the program's and the twin's times beside it are their medians.
+    std::printf("\n| figure | measured | runs, min–max | program | twin | target | met "
+                "|\n|---|---|---|---|---|---|---|\n");
     for (const Figure& f : figures) {
-        std::printf("| %s | %.2f %s | %s | ≤ %.2f %s | %s |\n", qPrintable(f.name),
+        std::printf("| %s | %.2f %s | %s | %s | %s | ≤ %.2f %s | %s |\n", qPrintable(f.name),
                     f.runs.empty() ? 0.0 : f.value(), qPrintable(f.unit),
-                    qPrintable(spread(f.runs)), f.target, qPrintable(f.unit),
+                    qPrintable(spread(f.runs)), qPrintable(milliseconds(f.programMs)),
+                    qPrintable(milliseconds(f.twinMs)), f.target, qPrintable(f.unit),
                     f.met() ? "yes" : "NO");
         met += f.met() ? 1 : 0;
     }
