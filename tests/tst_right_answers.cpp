@@ -7,10 +7,7 @@
 // order than the model's) is refused as before. Each row is answered once with
 // Enter and once with a click on Siguiente.
 
-#include "construction/construction_window.h"
-#include "drills/unit10_window.h"
-#include "drills/unit5_window.h"
-#include "transformation/transformation_window.h"
+#include "app/startup.h"
 #include "window_driver.h"
 
 #include <QLabel>
@@ -165,12 +162,7 @@ private:
 
 void RightAnswersTest::initTestCase()
 {
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn1"), [] { return new Unit5Window; });
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn2"),
-                                   [] { return new TransformationWindow; });
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn3"),
-                                   [] { return new ConstructionWindow; });
-    WindowRegistry::registerWindow(QStringLiteral("zoa_prn4"), [] { return new Unit10Window; });
+    registerWindows();
 }
 
 // Starts the exercise with the row's item first, types the answer key by key
