@@ -240,6 +240,14 @@ struct FirstTick : QObject {
     }
 };
 
+// Every twin on screen goes (each deletes itself on close).
+void closeTwins()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName().startsWith(u"twin"))
+            window->close();
+}
+
 // The twin of the splash's tick: a window with one line of text whose timer
 // shows the menu's twin and closes the window.
 double twinTickToMenu(const WindowCopy& menu)
@@ -259,9 +267,7 @@ double twinTickToMenu(const WindowCopy& menu)
     });
     waitFor([&] { return shown != 0; });
     const double ms = tick && shown ? milliseconds(tick, shown) : 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == u"twin")
-            window->close();
+    closeTwins();
     settle(30);
     return ms;
 }
@@ -312,9 +318,7 @@ double twinClick(const WindowCopy& menu, const WindowCopy& drill, const char* ic
     const long long clicked = monotonicNanoseconds();
     button->click();
     waitFor([&] { return shown != 0; });
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName().startsWith(u"twin"))
-            window->close();
+    closeTwins();
     settle(20);
     return shown ? milliseconds(clicked, shown) : 0;
 }
