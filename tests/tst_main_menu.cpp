@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -31,6 +33,7 @@ private slots:
     void aBoxOnTheSplashHoldsItsTimers();
     void theLogoMovesBeforeTheSplashIsPainted();
     void theWindowIconComesWithoutAPaintedSplash();
+    void theSplashsFirstPicturesAreDrawnByTheBuild();
     void catalogue_data();
     void catalogue();
     void salirAndASecondLaunchGiveFreshWindows();
@@ -147,6 +150,28 @@ void MainMenuTest::theWindowIconComesWithoutAPaintedSplash()
     startProgram();
     delete openWindow("sobre");
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
+}
+
+// The splash's logo and information picture come drawn by the build at the
+// very size the splash shows them, and drawn as the vector picture draws.
+void MainMenuTest::theSplashsFirstPicturesAreDrawnByTheBuild()
+{
+    startupDone = false;
+    QWidget* splash = WindowRegistry::show(QStringLiteral("sobre"));
+    for (const char* name : {"Image1", "Image2"}) {
+        const auto* box = findControl<PictureBox>(splash, name);
+        const QImage drawn = box->picture().prerendered(box->size());
+        QVERIFY2(!drawn.isNull(), name);
+        QImage fromVector(box->size(), QImage::Format_ARGB32_Premultiplied);
+        fromVector.fill(Qt::transparent);
+        QPainter painter(&fromVector);
+        painter.setRenderHint(QPainter::Antialiasing);
+        box->picture().svg()->render(&painter, QRectF(fromVector.rect()));
+        painter.end();
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                QCOMPARE(drawn.pixel(x, y), fromVector.pixel(x, y));
+    }
 }
 
 void MainMenuTest::catalogue_data()

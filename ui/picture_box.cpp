@@ -45,7 +45,14 @@ void PictureBox::paintEvent(QPaintEvent* event)
         target = QRectF(box.x() + (box.width() - own.width()) / 2,
                         box.y() + (box.height() - own.height()) / 2, own.width(), own.height());
     }
-    shown.svg()->render(&painter, target);
+    // Pixels the build drew at this very size are copied, not drawn again.
+    const QImage ready = devicePixelRatioF() == 1 && target == target.toRect()
+                             ? shown.prerendered(target.toRect().size())
+                             : QImage();
+    if (!ready.isNull())
+        painter.drawImage(target.topLeft(), ready);
+    else
+        shown.svg()->render(&painter, target);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)

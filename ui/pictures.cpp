@@ -3,6 +3,8 @@
 
 #include "ui/pictures.h"
 
+#include "ui/prerendered_pictures.h"
+
 #include <QHash>
 #include <QSvgRenderer>
 
@@ -44,4 +46,13 @@ Picture Picture::numbered(int resource)
     if (!picture.isNull())
         picture.number = resource;
     return picture;
+}
+
+QImage Picture::prerendered(QSize pixels) const
+{
+    for (const PrerenderedPicture& drawn : prerenderedPictures)
+        if (QSize(drawn.width, drawn.height) == pixels && source == QStringView(drawn.path))
+            return QImage(reinterpret_cast<const uchar*>(drawn.pixels), drawn.width, drawn.height,
+                          QImage::Format_ARGB32_Premultiplied);
+    return {};
 }

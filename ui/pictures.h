@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QImage>
 #include <QSharedPointer>
 #include <QString>
 
@@ -31,6 +32,9 @@ public:
     int resource() const { return number; }
     QString path() const { return source; }
     QSvgRenderer* svg() const { return renderer.data(); }
+    // The picture as the build drew it at this size in pixels, or a null
+    // image where the build drew it at no such size.
+    QImage prerendered(QSize pixels) const;
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.renderer == b.renderer; }
 
