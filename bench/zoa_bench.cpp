@@ -42,7 +42,6 @@
 #include <malloc.h>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -201,7 +200,7 @@ WindowCopy menuCopy()
 // timer shows the menu's twin over its window with one line of text.
 void startUpAgainstTheBareWindow(const QString& folder, const QString& menuFile)
 {
-    const int runs = 31;
+    const int runs = 61;
     std::vector<double> bare, withText, zoa, tickToMenu, twinTickToMenu, extraKb;
     for (int i = 0; i < runs; ++i) {
         const ProcessRun b = runProcess(folder + QStringLiteral("/bare_window"));
@@ -444,37 +443,48 @@ void enterToNextItem()
     auto* transcript = window->findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
     auto* start = window->findChild<QPushButton*>(QStringLiteral("Command1"));
     auto twin = std::make_unique<AnswerTwin>(window);
+    // The same twin with an empty transcript before every Enter: the same
+    // work at every answer of a run, however long the run has gone on.
+    auto steady = std::make_unique<AnswerTwin>(window);
     window->activateWindow();
     waitFor([window] { return exposed(window); });
     std::vector<double> program, twinMs, lastOverFirst;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 9; ++run) {
         start->click();
         QCoreApplication::processEvents();
         twin->transcript->clear();
-        std::vector<double> thisRun;
+        std::vector<double> thisRun, steadyRun;
         while (!start->isEnabled()) {
             const QString answer = rightAnswer(window);
             const QString before = transcript->toPlainText();
             box->setText(answer);
-            const double ms = pressEnter(box);
-            program.push_back(ms);
-            thisRun.push_back(ms);
+            thisRun.push_back(pressEnter(box));
+            program.push_back(thisRun.back());
             twin->sentence = transcript->toPlainText().mid(before.size());
             twin->line->setText(answer);
             twinMs.push_back(pressEnter(twin->line));
+            steady->transcript->clear();
+            steady->sentence = twin->sentence;
+            steady->line->setText(answer);
+            QCoreApplication::processEvents();
+            steadyRun.push_back(pressEnter(steady->line));
         }
-        // The growing transcript: the last four answers of the run against the first four.
-        if (thisRun.size() >= 8) {
-            const auto mean = [](auto begin, auto end) {
-                return std::accumulate(begin, end, 0.0) / double(end - begin);
-            };
-            lastOverFirst.push_back(mean(thisRun.end() - 4, thisRun.end()) /
-                                    mean(thisRun.begin(), thisRun.begin() + 4));
+        // The growing transcript: each of the last eight answers of the run
+        // against one of the first eight, each answer weighed by the steady
+        // twin's Enter timed in turn with it, so that a machine that grows
+        // busier during the run weighs on both. The figure is the median of
+        // the pairs of all runs, which the few answers that the machine
+        // delayed cannot move.
+        if (thisRun.size() >= 16) {
+            const std::size_t last = thisRun.size() - 8;
+            for (std::size_t i = 0; i < 8; ++i)
+                lastOverFirst.push_back((thisRun[last + i] / steadyRun[last + i]) /
+                                        (thisRun[i] / steadyRun[i]));
         }
     }
     addRatio(QStringLiteral("Enter on a right answer to the next item"), program, twinMs, 1.5);
-    figures.push_back({QStringLiteral("Enter on the last four answers of a 60-item run / on the "
-                                      "first four"),
+    figures.push_back({QStringLiteral("Enter on the last eight answers of a 60-item run / on the "
+                                      "first eight"),
                        lastOverFirst, QStringLiteral("×"), 1.5});
 
     // A long paste, refused: tidied, judged and painted; against a bare line
@@ -485,6 +495,7 @@ void enterToNextItem()
         return piece.repeated(characters / int(piece.size()));
     };
     twin.reset();
+    steady.reset();
     auto bare = std::make_unique<QLineEdit>();
     bare->resize(box->size());
     bare->setFont(box->font());
