@@ -11,7 +11,7 @@
 #include "app/exercise_catalogue.h"
 #include "app/main_menu.h"
 #include "app/startup.h"
-#include "construction/pronoun_engine.h"
+#include "construction/construction_item.h"
 #include "construction/sentence_patterns.h"
 #include "construction/vocabulary.h"
 #include "copy_of_window.h"
@@ -525,39 +525,23 @@ void enterToNextItem()
 }
 
 // Every choice a learner can make, as the construction window asks the engine.
-std::vector<EngineInput> everyChoice()
+// Every item a learner can ask for: every set under every choice of the
+// options, each question word drawn.
+std::vector<ItemChoice> everyChoice()
 {
-    std::vector<EngineInput> inputs;
+    std::vector<ItemChoice> choices;
+    const Person persons[] = {Person::First, Person::Second, Person::Third, Person::Usted};
     for (Activity activity : {Activity::MakeSentences, Activity::Ask, Activity::Answer})
         for (QuestionType type :
              {QuestionType::General, QuestionType::PartialI, QuestionType::PartialII})
-            for (Person subject : {Person::First, Person::Second, Person::Third, Person::Usted}) {
-                const auto patterns = patternsFor(activity, type, subject);
-                if (!patterns)
+            for (Person subject : persons) {
+                if (!patternsFor(activity, type, subject))
                     continue;
-                for (Person io : {Person::First, Person::Second, Person::Third, Person::Usted})
+                for (Person indirectObject : persons)
                     for (int set = 0; set < sentenceSetCount; ++set)
-                        for (double r : {0.1, 0.5, 0.9}) {
-                            EngineInput input;
-                            input.set = set;
-                            input.indirectObject = io;
-                            input.activity = activity;
-                            input.subject = subject;
-                            input.questionType = type;
-                            input.random = r;
-                            if (patterns->question) {
-                                input.pattern = *patterns->question;
-                                inputs.push_back(input);
-                                const EngineResult question =
-                                    buildSentences(input, Vocabulary::words());
-                                input.firstCall = !question.modelAnswer;
-                                input.questionWord = question.questionWord.value_or(QString());
-                            }
-                            input.pattern = patterns->pattern;
-                            inputs.push_back(input);
-                        }
+                        choices.push_back({set, activity, type, subject, indirectObject});
             }
-    return inputs;
+    return choices;
 }
 
 // The engine over every choice, against building the same sentences' strings
@@ -565,27 +549,30 @@ std::vector<EngineInput> everyChoice()
 void grammarEngine()
 {
     const SentenceSets& words = Vocabulary::words();
-    const std::vector<EngineInput> inputs = everyChoice();
+    const std::vector<ItemChoice> choices = everyChoice();
+    const double draws[] = {0.1, 0.5, 0.9};
     std::vector<std::vector<QStringList>> wordsOfSentences;
     int sentences = 0;
-    for (const EngineInput& input : inputs) {
-        const EngineResult result = buildSentences(input, words);
-        std::vector<QStringList> built;
-        for (const auto& sentence : {result.modelAnswer, result.altAnswer, result.altAnswer2})
-            if (sentence)
-                built.push_back(sentence->split(u' '));
-        for (const QString& sentence : result.alsoRight)
-            built.push_back(sentence.split(u' '));
-        sentences += int(built.size());
-        wordsOfSentences.push_back(std::move(built));
-    }
+    for (const ItemChoice& choice : choices)
+        for (const double draw : draws) {
+            const ConstructionItem item = buildItem(choice, words, [draw] { return draw; });
+            std::vector<QStringList> built;
+            for (const QString& sentence :
+                 QStringList{item.question, item.modelAnswer, item.altAnswer, item.altAnswer2} +
+                     item.alsoRight)
+                if (!sentence.isEmpty())
+                    built.push_back(sentence.split(u' '));
+            sentences += int(built.size());
+            wordsOfSentences.push_back(std::move(built));
+        }
     std::vector<double> engine, joined;
     qsizetype kept = 0;
     for (int repetition = 0; repetition < 21; ++repetition) {
         QElapsedTimer clock;
         clock.start();
-        for (const EngineInput& input : inputs)
-            kept += buildSentences(input, words).alsoRight.size();
+        for (const ItemChoice& choice : choices)
+            for (const double draw : draws)
+                kept += buildItem(choice, words, [draw] { return draw; }).alsoRight.size();
         const double engineMs = double(clock.nsecsElapsed()) / 1e6;
         clock.restart();
         for (const std::vector<QStringList>& built : wordsOfSentences)
@@ -597,9 +584,9 @@ void grammarEngine()
             joined.push_back(joinedMs);
         }
     }
-    std::printf("grammar engine: %zu calls over every choice a learner can make, %d sentences "
+    std::printf("grammar engine: %zu items over every choice a learner can make, %d sentences "
                 "(%lld)\n",
-                inputs.size(), sentences, static_cast<long long>(kept % 10));
+                choices.size() * std::size(draws), sentences, static_cast<long long>(kept % 10));
     addRatio(QStringLiteral("grammar engine over every combination"), engine, joined, 4);
 }
 

@@ -61,8 +61,7 @@ ConstructionWindow::ConstructionWindow(QWidget* parent)
     Option3D1->setChecked(true);
     Option3D8->setChecked(true);
     D3->setChecked(true);
-    fillRowPictures();
-    pluralVerb = Vocabulary::words().verbThird[pluralSet];
+    markEverySetUnasked();
     Label4->setText(wrongAnswer);
 }
 
@@ -187,15 +186,13 @@ void ConstructionWindow::resetWindow()
     Label10->clear();
     Label4->clear();
     Label3->clear();
-    questionWord.clear();
     Label10->hide();
-    pluralVerb = QStringLiteral("sirven");
     Label11->clear();
     Label11->hide();
     Label12->hide();
     shownCount = 0;
-    impossibleFlag = 0;
-    fillRowPictures();
+    item = {};
+    markEverySetUnasked();
 }
 
 void ConstructionWindow::chooseActivity(QRadioButton* activity)
@@ -261,46 +258,15 @@ QString ConstructionWindow::asShown(const QString& sentence, bool openQuestion) 
     return openQuestion ? QStringLiteral("¿") + capitalised : capitalised;
 }
 
-void ConstructionWindow::runEngine(Pattern pattern, bool firstCall)
+void ConstructionWindow::showQuestionWordColour(const QColor& colour)
 {
-    EngineInput input;
-    input.pattern = pattern;
-    input.set = currentRow;
-    input.indirectObject = indirectObject();
-    input.activity = activity();
-    input.subject = subject();
-    input.questionType = questionType();
-    input.questionWord = questionWord;
-    input.firstCall = firstCall;
-    input.pluralVerb = pluralVerb;
-    if (input.firstCall && input.questionType == QuestionType::PartialII)
-        input.random = desktop().random();
-    const EngineResult result = buildSentences(input, Vocabulary::words());
-
-    if (result.questionWord) {
-        questionWord = *result.questionWord;
-        QPalette colours = Label12->palette();
-        colours.setColor(QPalette::Window, *result.questionColour);
-        Label12->setPalette(colours);
-        // The word on the coloured field reads as well on every colour.
-        QPalette word = Label11->palette();
-        word.setColor(QPalette::WindowText, readableTextOn(*result.questionColour));
-        Label11->setPalette(word);
-    }
-    if (result.verbThirdOfSet7)
-        pluralVerb = *result.verbThirdOfSet7;
-    if (result.impossible) {
-        logica();
-        return;
-    }
-    if (result.modelAnswer)
-        modelAnswer = *result.modelAnswer;
-    if (result.altAnswer)
-        altAnswer = *result.altAnswer;
-    if (result.altAnswer2)
-        altAnswer2 = *result.altAnswer2;
-    if (result.modelAnswer)
-        alsoRight = result.alsoRight;
+    QPalette field = Label12->palette();
+    field.setColor(QPalette::Window, colour);
+    Label12->setPalette(field);
+    // The word on the coloured field reads as well on every colour.
+    QPalette word = Label11->palette();
+    word.setColor(QPalette::WindowText, readableTextOn(colour));
+    Label11->setPalette(word);
 }
 
 void ConstructionWindow::logica()
@@ -311,7 +277,6 @@ void ConstructionWindow::logica()
                                      "sujeto o del completmento indirecto."),
                       Desktop::Icon::Exclamation);
     resetWindow();
-    impossibleFlag = 1;
 }
 
 void ConstructionWindow::showSet(int set)
@@ -324,67 +289,49 @@ bool ConstructionWindow::startItem()
     Label3->clear();
     Label4->clear();
     Label10->clear();
-    shownModel.clear();
-    shownQuestion.clear();
-    shownAltAnswer2.clear();
-    questionText.clear();
-    modelAnswer.clear();
-    altAnswer.clear();
-    altAnswer2.clear();
-    alsoRight.clear();
-    // A "Quién" question leaves the waiters' verb singular; every item starts
-    // from the set's own.
-    pluralVerb = Vocabulary::words().verbThird[pluralSet];
-
+    item = {};
     if (shownCount < 1 && exerciseChosen())
         pickFirstSet();
 
-    const bool answering = activity() == Activity::Answer;
-    const bool asking = activity() == Activity::Ask;
-    if (const auto patterns = patternsFor(activity(), questionType(), subject())) {
-        if (patterns->question) {
-            runEngine(*patterns->question, true);
-            questionText = modelAnswer;
-        }
-        patternCode = patterns->pattern;
-    }
-
-    // An impossible question leaves nothing half-shown.
-    if (answering && impossibleFlag == 0 && !questionText.isEmpty()) {
-        Frame3D5->show();
-        Label7->show();
-        shownQuestion = asShown(questionText, true);
-        Label7->setText(shownQuestion);
-    } else {
-        Label7->hide();
-        Frame3D5->hide();
-    }
-
-    // The answer comes from the answer step alone: the question is no answer.
-    // The answer step keeps the question's word, unless no question was built.
-    const bool firstCall = questionText.isEmpty();
-    modelAnswer.clear();
-    altAnswer.clear();
-    altAnswer2.clear();
-    alsoRight.clear();
-    runEngine(patternCode, firstCall);
-
-    if (impossibleFlag == 1) {
-        impossibleFlag = 0;
-        return false;
-    }
-    // A combination for which no sentence is built is as impossible as one
-    // the rules call so: no item that no answer can pass.
-    if (modelAnswer.isEmpty()) {
+    item = buildItem({currentRow, activity(), questionType(), subject(), indirectObject()},
+                     Vocabulary::words(), [] { return desktop().random(); });
+    if (item.questionColour)
+        showQuestionWordColour(*item.questionColour);
+    showQuestion();
+    // Each impossible step is said, and leaves the window idle (logica resets
+    // it, the item included); so does a combination for which no sentence is
+    // built, as impossible as one the rules call so: no item that no answer
+    // can pass.
+    const ConstructionItem built = item;
+    if (built.questionImpossible)
         logica();
-        impossibleFlag = 0;
+    if (built.answerImpossible)
+        logica();
+    if (built.impossible())
+        return false;
+    if (built.modelAnswer.isEmpty()) {
+        logica();
         return false;
     }
+    showAnswerBox();
+    return true;
+}
 
-    if (asking && questionType() == QuestionType::PartialII) {
+void ConstructionWindow::showQuestion()
+{
+    const bool shown = activity() == Activity::Answer && !item.question.isEmpty();
+    Frame3D5->setVisible(shown);
+    Label7->setVisible(shown);
+    if (shown)
+        Label7->setText(asShown(item.question, true));
+}
+
+void ConstructionWindow::showAnswerBox()
+{
+    if (activity() == Activity::Ask && questionType() == QuestionType::PartialII) {
         Label12->show();
         Label11->show();
-        Label11->setText(QStringLiteral("¿") + questionWord + QStringLiteral("?"));
+        Label11->setText(QStringLiteral("¿") + item.questionWord + QStringLiteral("?"));
     }
     Text2->show();
     Text2->setFocus();
@@ -395,34 +342,30 @@ bool ConstructionWindow::startItem()
     Command7->show();
     Command1->show();
     prepareSolutionLines();
-    return true;
 }
 
 void ConstructionWindow::prepareSolutionLines()
 {
     const bool asking = activity() == Activity::Ask;
-    shownModel = asShown(modelAnswer, asking);
-    Label3->setText(shownModel);
-    if (!altAnswer2.isEmpty()) {
-        shownAltAnswer2 = asShown(altAnswer2, asking);
-        Label10->setText(shownAltAnswer2);
-    }
+    Label3->setText(asShown(item.modelAnswer, asking));
+    if (!item.altAnswer2.isEmpty())
+        Label10->setText(asShown(item.altAnswer2, asking));
 }
 
 void ConstructionWindow::pickFirstSet()
 {
     // Every run starts with all eight sets unasked, whatever came before.
-    fillRowPictures();
+    markEverySetUnasked();
     currentRow = drawFirstItem(0, sentenceSetCount - 1, desktop().random());
     showSet(currentRow);
-    rowPictures[currentRow] = 0;
+    askedSets[currentRow] = true;
     shownCount = 1;
 }
 
 void ConstructionWindow::pickNextSet()
 {
     const int next = drawNextItem(
-        0, sentenceSetCount - 1, shownCount, [this](int set) { return isAsked(set); },
+        0, sentenceSetCount - 1, shownCount, [this](int set) { return askedSets[set]; },
         [] { return desktop().random(); });
     if (next < 0) {
         endRun();
@@ -430,7 +373,7 @@ void ConstructionWindow::pickNextSet()
     }
     currentRow = next;
     showSet(currentRow);
-    rowPictures[currentRow] = 0;
+    askedSets[currentRow] = true;
     ++shownCount;
     Text2->clear();
     Label3->hide();
@@ -455,41 +398,37 @@ void ConstructionWindow::endRun()
 void ConstructionWindow::checkAnswer()
 {
     const bool asking = activity() == Activity::Ask;
-    const auto shown = [&](const QString& sentence) {
-        return sentence.isEmpty() ? QString() : asShown(sentence, asking);
-    };
-    const QString model = shown(modelAnswer), alt2 = shown(altAnswer2), alt = shown(altAnswer);
-    QStringList accepted{model, alt2, alt};
-    for (const QString& sentence : alsoRight)
-        accepted.append(shown(sentence));
-    accepted.removeAll(QString());
+    QStringList accepted;
+    for (const QString& sentence :
+         QStringList{item.modelAnswer, item.altAnswer2, item.altAnswer} + item.alsoRight)
+        if (!sentence.isEmpty())
+            accepted.append(asShown(sentence, asking));
     const Verdict verdict =
-        judgeConstructionAnswer(tidied(Text2->text()), isQuestionPattern(patternCode), accepted);
-    if (Text2->text() != verdict.boxText)
-        Text2->setText(verdict.boxText);
-    // A small capital is corrected with a beep alone; the learner sends the
-    // corrected answer with the next Enter.
-    if (verdict.capitalCorrected)
-        desktop().beep();
-    switch (verdict.outcome) {
-    case Verdict::Outcome::NotJudged:
-        Text2->focusAtEnd();
-        break;
-    case Verdict::Outcome::Right:
-        Label3->clear();
-        Label10->clear();
-        modelAnswer.clear();
-        if (exerciseChosen())
-            pickNextSet();
-        break;
-    case Verdict::Outcome::Wrong:
-        desktop().beep();
-        Label4->setText(wrongAnswer);
-        Label4->show();
-        // The keys go back to the box also when Siguiente was clicked.
-        Text2->focusAtEnd();
-        break;
-    }
+        judgeConstructionAnswer(tidied(Text2->text()), isQuestionPattern(item.pattern), accepted);
+    applyVerdict(verdict, Text2,
+                 {// A small capital is corrected with a beep alone; the learner
+                  // sends the corrected answer with the next Enter.
+                  .capitalCorrected = [] { desktop().beep(); },
+                  .right = [this] { acceptAnswer(); },
+                  .wrong = [this] { refuseAnswer(); }});
+}
+
+void ConstructionWindow::acceptAnswer()
+{
+    Label3->clear();
+    Label10->clear();
+    item.modelAnswer.clear();
+    if (exerciseChosen())
+        pickNextSet();
+}
+
+void ConstructionWindow::refuseAnswer()
+{
+    desktop().beep();
+    Label4->setText(wrongAnswer);
+    Label4->show();
+    // The keys go back to the box also when Siguiente was clicked.
+    Text2->focusAtEnd();
 }
 
 void ConstructionWindow::showSolution()
@@ -515,22 +454,18 @@ void ConstructionWindow::showModel()
     // The set's own picture, whether or not it has been asked in this run.
     showSet(currentRow);
     const bool answering = activity() == Activity::Answer;
-    shownQuestion = questionText;
-    if (!questionText.isEmpty()) {
-        shownQuestion = asShown(questionText, answering);
-        Label7->setText(shownQuestion);
-    }
-    shownModel = asShown(modelAnswer, activity() == Activity::Ask);
-    Text2->setText(shownModel);
-    Label3->setText(shownModel);
+    if (!item.question.isEmpty())
+        Label7->setText(asShown(item.question, answering));
+    const QString model = asShown(item.modelAnswer, activity() == Activity::Ask);
+    Text2->setText(model);
+    Label3->setText(model);
     if (answering && questionType() == QuestionType::General) {
-        shownAltAnswer2 = asShown(altAnswer, false);
-        Label10->setText(shownAltAnswer2);
+        Label10->setText(asShown(item.altAnswer, false));
         Label10->show();
     }
     // The model ends any run: the next Comenzar starts a new one, in full.
     shownCount = 0;
-    fillRowPictures();
+    markEverySetUnasked();
 }
 
 void ConstructionWindow::showWords()
@@ -547,13 +482,7 @@ void ConstructionWindow::showHelp()
                       Desktop::Icon::Information);
 }
 
-void ConstructionWindow::fillRowPictures()
+void ConstructionWindow::markEverySetUnasked()
 {
-    for (int set = 0; set < sentenceSetCount; ++set)
-        rowPictures[set] = set + firstSetPicture;
-}
-
-bool ConstructionWindow::isAsked(int set) const
-{
-    return rowPictures[set] == 0;
+    askedSets.fill(false);
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "construction/pronoun_engine.h"
+#include "construction/construction_item.h"
 #include "ui/program_window.h"
 
 #include <array>
@@ -56,16 +56,17 @@ private:
     void pickNextSet();
     void endRun();
     void checkAnswer();
+    void acceptAnswer();
+    void refuseAnswer();
     void showSolution();
     void showModel();
     void showWords();
     void showHelp();
 
-    // One call of the grammar engine, its result applied to the window.
-    void runEngine(Pattern pattern, bool firstCall);
-    // Every set unasked: each holds the number of its picture again.
-    void fillRowPictures();
-    bool isAsked(int set) const;
+    void showQuestionWordColour(const QColor& colour);
+    void showQuestion();
+    void showAnswerBox();
+    void markEverySetUnasked();
     void showSet(int set);
     void prepareSolutionLines();
     QString asShown(const QString& sentence, bool openQuestion) const;
@@ -78,25 +79,11 @@ private:
 
     // Window variables.
     int currentRow = 0;
-    Pattern patternCode{};
     int shownCount = 0;
-    QString questionText;
-    QString modelAnswer;
-    QString altAnswer;
-    QString altAnswer2;
-    // The other sentences of the item's rule that are as right, never shown.
-    QStringList alsoRight;
-    QString questionWord;
-    int impossibleFlag = 0;
-    // The sets asked in this run: a set's picture number, 0 once asked.
-    std::array<int, sentenceSetCount> rowPictures{};
-    // The waiters' verb, which a "Quién" question makes singular for an item.
-    QString pluralVerb;
-    // The accepted sentences as the learner sees them: capitalised, and
-    // opened with "¿" where they ask.
-    QString shownModel;
-    QString shownQuestion;
-    QString shownAltAnswer2;
+    // The item on screen, as the engine built it.
+    ConstructionItem item;
+    // The sets asked in this run.
+    std::array<bool, sentenceSetCount> askedSets{};
 
     QGroupBox* Frame3D1 = nullptr;
     QRadioButton* Option3D1 = nullptr;
@@ -144,6 +131,4 @@ private:
     QLabel* Label8 = nullptr;
     QMenu* mnuOpciones = nullptr;
     HoverTexts* hover = nullptr;
-
-    friend class ConstructionWindowTest;
 };

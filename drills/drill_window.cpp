@@ -368,30 +368,14 @@ void DrillWindow::checkAnswer()
 {
     if (!hasItem())
         return;
-    applyVerdict(judge(AnswerRules::tidied(Text2->text())));
-}
-
-void DrillWindow::applyVerdict(const Verdict& verdict)
-{
-    // The box takes the corrected text in one go, since a long paste makes
-    // every change of the box's text cost a new layout of the whole line; an
-    // unchanged text keeps its caret.
-    if (Text2->text() != verdict.boxText)
-        Text2->setText(verdict.boxText);
-    if (verdict.capitalCorrected)
-        warnAboutCapitals();
-    switch (verdict.outcome) {
-    case Verdict::Outcome::NotJudged:
-        Text2->focusAtEnd();
-        break;
-    case Verdict::Outcome::Right:
-        acceptAnswer();
-        break;
-    case Verdict::Outcome::Wrong:
-        refuseAnswer();
-        afterRefusal();
-        break;
-    }
+    applyVerdict(judge(AnswerRules::tidied(Text2->text())), Text2,
+                 {.capitalCorrected = [this] { warnAboutCapitals(); },
+                  .right = [this] { acceptAnswer(); },
+                  .wrong =
+                      [this] {
+                          refuseAnswer();
+                          afterRefusal();
+                      }});
 }
 
 void DrillWindow::warnAboutCapitals()

@@ -104,9 +104,8 @@ protected:
 
     // Siguiente, or Enter in the answer box: the answer is tidied (composed,
     // runs of blanks collapsed), judged by the window, and the verdict applied
-    // here, always in this order.
+    // through applyVerdict, always in this order.
     void checkAnswer();
-    void applyVerdict(const Verdict& verdict);
     void warnAboutCapitals();
     void refuseAnswer();
 

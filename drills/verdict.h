@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
-// What judging one answer found. Judging never touches a window: the drill
-// window applies a verdict afterwards, in a fixed order (the box's text, the
-// capital warning, then acceptance or refusal).
+class AnswerBox;
+
+// What judging one answer found. Judging never touches a window: the window
+// applies a verdict afterwards with applyVerdict.
 struct Verdict {
     enum class Outcome {
         NotJudged, // nothing to judge yet: an empty answer, or a capital just corrected
@@ -18,3 +20,15 @@ struct Verdict {
     bool capitalCorrected = false; // a small opening letter became a capital
     Outcome outcome = Outcome::NotJudged;
 };
+
+// What a window does on each finding of a verdict.
+struct VerdictSteps {
+    std::function<void()> capitalCorrected;
+    std::function<void()> right;
+    std::function<void()> wrong;
+};
+
+// Applies a verdict, always in this order: the answer box takes its new text,
+// the step for a corrected capital runs, then the step for the outcome. An
+// answer not judged yet keeps the keys in the box, at the end of its text.
+void applyVerdict(const Verdict& verdict, AnswerBox* box, const VerdictSteps& steps);

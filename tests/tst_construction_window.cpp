@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -46,16 +47,12 @@ private slots:
 
 private:
     QRadioButton* option(const char* name) const { return control<QRadioButton>(window, name); }
-    // What the window keeps to itself while it runs.
-    const ConstructionWindow* construction() const
-    {
-        return static_cast<const ConstructionWindow*>(window.data());
-    }
     int setOnScreen() const
     {
         return control<PictureBox>(window, "Image1")->property("resource").toInt() - 2;
     }
     void choose(std::initializer_list<const char*> options);
+    std::vector<int> setsOfOneRun();
     // The accepted sentence, as Solución shows it.
     QString solution();
 };
@@ -102,12 +99,31 @@ void ConstructionWindowTest::loadState()
     QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnuOntop"))->text(),
              QStringLiteral("&OnTop"));
     QVERIFY(desktop->isTopmost(window));
-    QCOMPARE(construction()->pluralVerb, QStringLiteral("sirven"));
-    for (int set = 0; set < sentenceSetCount; ++set) {
-        QCOMPARE(construction()->rowPictures[set], set + 2);
-        QVERIFY(!construction()->isAsked(set));
-    }
     QCOMPARE(label("Label2")->text(), QStringLiteral(". / ?"));
+    // The waiters serve in the plural, and a run asks every set, once each.
+    desktop->scriptRandom({0.95});
+    desktop->seedRandom(20261213);
+    QTest::mouseClick(button("Command6"), Qt::LeftButton);
+    QCOMPARE(setOnScreen(), 7);
+    QVERIFY(solution().contains(u" sirven "));
+    QCOMPARE(int(setsOfOneRun().size()), sentenceSetCount);
+}
+
+// Answers every item of the run on screen, as Solución shows it; the sets
+// that came, in the order they came.
+std::vector<int> ConstructionWindowTest::setsOfOneRun()
+{
+    std::vector<int> sets;
+    while (answerBox()->isVisible()) {
+        sets.push_back(setOnScreen());
+        answer(solution());
+        if (int(sets.size()) > sentenceSetCount)
+            break;
+    }
+    std::set<int> distinct(sets.begin(), sets.end());
+    if (distinct.size() != sets.size())
+        return {};
+    return sets;
 }
 
 void ConstructionWindowTest::optionsPerActivity_data()
@@ -188,8 +204,10 @@ void ConstructionWindowTest::wholeRunInEachActivity()
     QCOMPARE(desktop->messages.last().icon, Desktop::Icon::None);
     QVERIFY(answerBox()->isHidden());
     QVERIFY(button("Command7")->isHidden());
-    for (int set = 0; set < sentenceSetCount; ++set)
-        QVERIFY(!construction()->isAsked(set));
+    // Every set is unasked again: the next run asks all eight.
+    desktop->seedRandom(20261213);
+    QTest::mouseClick(button("Command6"), Qt::LeftButton);
+    QCOMPARE(int(setsOfOneRun().size()), sentenceSetCount);
 }
 
 void ConstructionWindowTest::capitalsForStatementsNotQuestions()

@@ -10,8 +10,7 @@
 
 #include "app/about_window.h"
 #include "app/startup.h"
-#include "construction/pronoun_engine.h"
-#include "construction/sentence_patterns.h"
+#include "construction/construction_item.h"
 #include "construction/vocabulary.h"
 #include "drills/answer_rules.h"
 #include "drills/exercise_descriptions.h"
@@ -86,34 +85,19 @@ void everySentenceTheEngineBuilds(QStringList& solutions, QStringList& questions
              {QuestionType::General, QuestionType::PartialI, QuestionType::PartialII})
             for (const Person subject : persons)
                 for (const Person indirectObject : persons)
-                    for (const QString& word : {QString(), QStringLiteral("Qué"),
-                                                QStringLiteral("Quién"), QStringLiteral("A quién")})
+                    // Each draw picks another of the (at most three) question words.
+                    for (const double draw : {0.1, 0.5, 0.9})
                         for (int set = 0; set < sentenceSetCount; ++set) {
-                            const auto patterns = patternsFor(activity, type, subject);
-                            if (!patterns)
-                                continue;
-                            EngineInput in;
-                            in.set = set;
-                            in.activity = activity;
-                            in.questionType = type;
-                            in.subject = subject;
-                            in.indirectObject = indirectObject;
-                            in.questionWord = word;
-                            in.firstCall = false;
-                            if (patterns->question) {
-                                in.pattern = *patterns->question;
-                                const EngineResult question =
-                                    buildSentences(in, Vocabulary::words());
-                                if (question.modelAnswer)
-                                    seenQuestions.insert(asShown(*question.modelAnswer, true));
-                            }
-                            in.pattern = patterns->pattern;
-                            const EngineResult built = buildSentences(in, Vocabulary::words());
+                            const ConstructionItem item =
+                                buildItem({set, activity, type, subject, indirectObject},
+                                          Vocabulary::words(), [draw] { return draw; });
+                            if (!item.question.isEmpty())
+                                seenQuestions.insert(asShown(item.question, true));
                             const bool asking = activity == Activity::Ask;
-                            for (const auto& sentence :
-                                 {built.modelAnswer, built.altAnswer, built.altAnswer2})
-                                if (sentence && !sentence->isEmpty())
-                                    seenSolutions.insert(asShown(*sentence, asking));
+                            for (const QString& sentence :
+                                 {item.modelAnswer, item.altAnswer, item.altAnswer2})
+                                if (!sentence.isEmpty())
+                                    seenSolutions.insert(asShown(sentence, asking));
                         }
     solutions = QStringList(seenSolutions.begin(), seenSolutions.end());
     questions = QStringList(seenQuestions.begin(), seenQuestions.end());
