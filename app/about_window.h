@@ -45,8 +45,4 @@ private:
     QTimer* Timer1;
     QTimer* Timer2;
     bool givingWay = false;
-
-    // The tests move the logo and end the splash as the timers' ticks do.
-    friend class MainMenuTest;
-    friend class RandomLearner;
 };

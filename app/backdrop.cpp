@@ -25,11 +25,6 @@ Backdrop::Backdrop(QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
-    // Busy while it is put up, then at once the plain arrow again: over the
-    // backdrop the learner never sees a busy pointer that would say the
-    // program hangs behind its menu.
-    setCursor(Qt::WaitCursor);
-    unsetCursor();
 }
 
 void Backdrop::closeEvent(QCloseEvent* event)

@@ -18,7 +18,7 @@
 #include "drills/unit5_bank.h"
 #include "memory.h"
 #include "on_screen.h"
-#include "ui/recording_desktop.h"
+#include "recording_desktop.h"
 #include "ui/window_registry.h"
 #include "window_copy.h"
 

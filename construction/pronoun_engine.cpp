@@ -486,8 +486,8 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
 
     // Step 2: the subject pronouns of the set.
     const bool plural = r == pluralSet;
-    result.ustedPronoun = plural ? QStringLiteral("ustedes") : QStringLiteral("usted");
-    result.yoPronoun = plural ? QStringLiteral("nosotros") : QStringLiteral("yo");
+    const QString ustedPronoun = plural ? QStringLiteral("ustedes") : QStringLiteral("usted");
+    const QString yoPronoun = plural ? QStringLiteral("nosotros") : QStringLiteral("yo");
 
     // "Quién" asks about one of the waiters: a singular verb in the question,
     // the plural again in the answer.
@@ -512,8 +512,8 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
             words.stressedFirst[r],
             words.stressedSecond[r],
             words.stressedUsted[r],
-            result.ustedPronoun,
-            result.yoPronoun,
+            ustedPronoun,
+            yoPronoun,
             plural ? QStringLiteral("vosotros") : QStringLiteral("tú"),
             questionWord,
             plural ? QStringLiteral("hacen") : QStringLiteral("hace"),

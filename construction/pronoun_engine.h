@@ -78,8 +78,6 @@ struct EngineResult {
     std::optional<QColor> questionColour;
     // The waiters' verb for this call and the calls after it in the item.
     std::optional<QString> verbThirdOfSet7;
-    QString ustedPronoun;
-    QString yoPronoun;
 };
 
 // Builds the sentences that one item of the sentence-construction exercise

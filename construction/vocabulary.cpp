@@ -23,7 +23,6 @@ const SetWords indefiniteObjectsWords{u"unas flores", u"unos libros", u"unas car
 const SetWords verbFirstWords{u"doy", u"presto", u"mando", u"vendo", u"traigo", u"explico", u"escribo", u"servimos"};
 const SetWords verbSecondWords{u"das", u"prestas", u"mandas", u"vendes", u"traes", u"explicas", u"escribes", u"servís"};
 const SetWords verbThirdWords{u"da", u"presta", u"manda", u"vende", u"trae", u"explica", u"escribe", u"sirven"};
-const SetWords verbInfinitivesWords{u"dar", u"prestar", u"mandar", u"vender", u"traer", u"explicar", u"escribir", u"servir"};
 const SetWords cliticLoWords{u"las", u"los", u"las", u"lo", u"lo", u"las", u"la", u"lo"};
 const SetWords cliticLeWords{u"le ", u"les ", u"les ", u"le ", u"le ", u"les ", u"le ", u"les "};
 const SetWords cliticTeWords{u"te ", u"os ", u"os ", u"te ", u"te ", u"os ", u"te ", u"os "};
@@ -61,10 +60,6 @@ void fillVerbSecond(SentenceSets& tables)
 void fillVerbThird(SentenceSets& tables)
 {
     fill(tables.verbThird, verbThirdWords);
-}
-void fillVerbInfinitives(SentenceSets& tables)
-{
-    fill(tables.verbInfinitives, verbInfinitivesWords);
 }
 void fillCliticLo(SentenceSets& tables)
 {
@@ -110,7 +105,6 @@ SentenceSets filled()
     fillIndefiniteObjects(tables);
     fillDefiniteObjects(tables);
     fillIndirectObjects(tables);
-    fillVerbInfinitives(tables);
     fillCliticMe(tables);
     fillStressedFirst(tables);
     fillCliticTe(tables);

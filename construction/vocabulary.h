@@ -28,7 +28,6 @@ struct SentenceSets {
     SetTexts verbFirst;         // verb, first person (yo; nosotros in set 7)
     SetTexts verbSecond;        // verb, second person (tú; vosotros in set 7)
     SetTexts verbThird;         // verb, third person and usted (ellos/ustedes in set 7)
-    SetTexts verbInfinitives;   // infinitive
     SetTexts cliticLo;          // direct-object clitic replacing the direct object
     SetTexts cliticLe;          // indirect-object clitic, third person and usted
     SetTexts cliticTe;          // indirect-object clitic, second person

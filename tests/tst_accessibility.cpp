@@ -6,7 +6,7 @@
 #include "app/startup.h"
 #include "menu_driver.h"
 #include "ui/picture_box.h"
-#include "ui/recording_desktop.h"
+#include "recording_desktop.h"
 #include "ui/window_registry.h"
 
 #include <QAbstractButton>

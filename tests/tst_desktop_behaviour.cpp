@@ -7,7 +7,7 @@
 #include "ui/hover_texts.h"
 #include "ui/message_boxes.h"
 #include "ui/modal_message_box.h"
-#include "ui/recording_desktop.h"
+#include "recording_desktop.h"
 #include "ui/window_placement.h"
 #include "ui/window_registry.h"
 

@@ -12,7 +12,7 @@
 #include "app/startup.h"
 #include "drills/unit5_bank.h"
 #include "menu_driver.h"
-#include "ui/recording_desktop.h"
+#include "recording_desktop.h"
 #include "ui/window_registry.h"
 
 #include <QLabel>

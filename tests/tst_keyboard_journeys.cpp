@@ -13,7 +13,7 @@
 #include "journey.h"
 #include "menu_driver.h"
 #include "real_desktop.h"
-#include "ui/recording_desktop.h"
+#include "recording_desktop.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -7,9 +7,9 @@
 #include "app/startup.h"
 #include "drills/exercise_row.h"
 #include "menu_driver.h"
+#include "recording_desktop.h"
 #include "ui/layout.h"
 #include "ui/picture_box.h"
-#include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
 
 #include <QAction>
@@ -131,13 +131,13 @@ void MainMenuTest::theLogoMovesBeforeTheSplashIsPainted()
 {
     startupDone = false;
     startProgram();
-    auto* splash = static_cast<AboutWindow*>(openWindow("sobre"));
+    QWidget* splash = openWindow("sobre");
     QVERIFY(splash);
     auto* logo = findControl<PictureBox>(splash, "Image1");
     QCOMPARE(logo->picture().path(), QStringLiteral(":/about/frame1.svg"));
-    splash->animateLogo();
+    tick(findControl<QTimer>(splash, "Timer2"));
     QCOMPARE(logo->picture().path(), QStringLiteral(":/about/frame2.svg"));
-    splash->animateLogo();
+    tick(findControl<QTimer>(splash, "Timer2"));
     QCOMPARE(logo->picture().path(), QStringLiteral(":/about/frame3.svg"));
 }
 
@@ -195,11 +195,6 @@ void MainMenuTest::catalogue()
 
     QTest::mouseClick(icon, Qt::LeftButton);
     const QString windowName = QString::fromLatin1(entry.window);
-    if (!WindowRegistry::isRegistered(windowName)) {
-        // Not in the program yet: the menu stays.
-        QCOMPARE(openWindows(), QStringList({"alap", "hatter"}));
-        return;
-    }
     QCOMPARE(openWindows(), QStringList({"hatter", windowName}));
     QWidget* window = openWindow(entry.window);
     // The construction window has one exercise button of its own.
@@ -308,9 +303,8 @@ void MainMenuTest::animationOrder()
 
     // A picture that is none of the frames stays as it is.
     QVERIFY(about);
-    auto* sobreWindow = static_cast<AboutWindow*>(about.data());
     image->setPicture(Picture::named(QStringLiteral(":/about/information.svg")));
-    sobreWindow->animateLogo();
+    tick(findControl<QTimer>(about, "Timer2"));
     QCOMPARE(image->picture().path(), QStringLiteral(":/about/information.svg"));
 }
 

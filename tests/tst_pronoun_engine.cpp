@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -68,7 +69,6 @@ void PronounEngineTest::vocabulary()
     QCOMPARE(sets.indirectObjects[3], QStringLiteral("al médico"));
     QCOMPARE(sets.indefiniteObjects[7], QStringLiteral("vino"));
     QCOMPARE(sets.verbThird[7], QStringLiteral("sirven"));
-    QCOMPARE(sets.verbInfinitives[6], QStringLiteral("escribir"));
     QCOMPARE(sets.rowWords[5], QStringLiteral("explicar, maestra, niño, matemáticas"));
     for (int set = 0; set < sentenceSetCount; ++set) {
         // The le/te/me clitics end in one blank, lo/la does not.
@@ -216,18 +216,34 @@ void PronounEngineTest::servirAgreesWithQuien()
 
 void PronounEngineTest::subjectPronounsAndUnknownPatterns()
 {
+    // The subject pronouns agree with the set: the waiters of set 7 are many.
     EngineInput input;
+    input.pattern = Pattern::StatementUsted;
+    input.subject = Person::Usted;
+    input.indirectObject = Person::First;
+    input.set = 7;
+    QVERIFY(buildSentences(input, loadedSets()).modelAnswer->startsWith(u"ustedes "));
+    input.set = 2;
+    QVERIFY(buildSentences(input, loadedSets()).modelAnswer->startsWith(u"usted "));
+    const auto startsOneWith = [](const QStringList& sentences, QStringView start) {
+        return std::any_of(sentences.begin(), sentences.end(),
+                           [start](const QString& sentence) { return sentence.startsWith(start); });
+    };
+    input.pattern = Pattern::StatementYo;
+    input.subject = Person::First;
+    input.indirectObject = Person::Second;
+    input.set = 7;
+    QVERIFY(startsOneWith(buildSentences(input, loadedSets()).alsoRight, u"nosotros "));
+    input.set = 2;
+    QVERIFY(startsOneWith(buildSentences(input, loadedSets()).alsoRight, u"yo "));
+
     input.pattern = Pattern(20);
     input.set = 7;
     EngineResult result = buildSentences(input, loadedSets());
-    QCOMPARE(result.ustedPronoun, QStringLiteral("ustedes"));
-    QCOMPARE(result.yoPronoun, QStringLiteral("nosotros"));
     QVERIFY(!result.impossible && !result.modelAnswer);
     input.pattern = Pattern(0);
     input.set = 2;
     result = buildSentences(input, loadedSets());
-    QCOMPARE(result.ustedPronoun, QStringLiteral("usted"));
-    QCOMPARE(result.yoPronoun, QStringLiteral("yo"));
     QVERIFY(!result.modelAnswer);
     input.set = 8; // no such set: nothing at all
     input.pattern = Pattern::StatementNoun;

@@ -9,9 +9,9 @@
 #include "app/about_window.h"
 #include "app/startup.h"
 #include "gap_answers.h"
+#include "recording_desktop.h"
 #include "transformation/transformation_bank.h"
 #include "ui/picture_box.h"
-#include "ui/recording_desktop.h"
 #include "ui/window_registry.h"
 
 #include <QAbstractButton>
@@ -200,11 +200,11 @@ void RandomLearner::startProgramAgain()
     // The splash gives way on its first tick. Most starts do not wait for it;
     // some click about on it meanwhile, "Mi ez?" included, whose box may
     // still be open when the tick comes.
-    if (auto* splash = static_cast<AboutWindow*>(openWindow("sobre"))) {
+    if (QWidget* splash = openWindow("sobre")) {
         if (chance(40))
             playWithTheSplash();
         else if (!chance(5) || !QTest::qWaitFor([] { return openWindow("alap") != nullptr; }, 2000))
-            splash->endSplash();
+            tick(splash->findChild<QTimer*>(QStringLiteral("Timer1")));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     runWindow = nullptr;

@@ -21,7 +21,7 @@
 #include "ui/contrast.h"
 #include "ui/fitting_label.h"
 #include "ui/layout.h"
-#include "ui/recording_desktop.h"
+#include "recording_desktop.h"
 #include "ui/window_registry.h"
 
 #include <QLabel>

@@ -14,7 +14,7 @@
 #include "journey.h"
 #include "menu_driver.h"
 #include "real_desktop.h"
-#include "ui/recording_desktop.h"
+#include "recording_desktop.h"
 #include "ui/window_registry.h"
 
 #include <QAbstractButton>

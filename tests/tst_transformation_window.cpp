@@ -4,7 +4,7 @@
 #include "transformation/transformation_bank.h"
 #include "transformation/transformation_window.h"
 #include "ui/picture_box.h"
-#include "ui/recording_desktop.h"
+#include "recording_desktop.h"
 #include "window_driver.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "drills/unit5_bank.h"
 #include "drills/unit5_window.h"
 #include "ui/layout.h"
-#include "ui/recording_desktop.h"
+#include "recording_desktop.h"
 #include "ui/transcript_layout.h"
 #include "ui/window_registry.h"
 #include "window_driver.h"

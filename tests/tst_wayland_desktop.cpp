@@ -12,7 +12,7 @@
 #include "app/platform_choice.h"
 #include "app/startup.h"
 #include "drills/unit5_bank.h"
-#include "ui/recording_desktop.h"
+#include "recording_desktop.h"
 #include "ui/window_registry.h"
 #include "wayland_compositor.h"
 #include "window_driver.h"

@@ -7,7 +7,7 @@
 // and the set-up and clean-up that those tests share.
 
 #include "patience.h"
-#include "ui/recording_desktop.h"
+#include "recording_desktop.h"
 #include "ui/window_registry.h"
 
 #include <QApplication>
@@ -50,6 +50,14 @@ T* control(QWidget* window, const char* name)
     if (!found)
         qFatal("no control %s", name);
     return found;
+}
+
+// One tick of a running timer, delivered as the event loop delivers it when
+// the timer's interval is up.
+inline void tick(QTimer* timer)
+{
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
 }
 
 // Clicks the option button of that name in the window on its round mark, as

@@ -13,7 +13,7 @@
 #include "drills/unit5_bank.h"
 #include "transformation/transformation_bank.h"
 #include "ui/layout.h"
-#include "ui/recording_desktop.h"
+#include "recording_desktop.h"
 #include "ui/window_registry.h"
 
 #include <QAbstractButton>

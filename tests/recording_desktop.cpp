@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/recording_desktop.h"
+#include "recording_desktop.h"
 
 #include "ui/modal_message_box.h"
 
