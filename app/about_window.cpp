@@ -61,7 +61,7 @@ const QString informationText =
 AboutWindow::AboutWindow(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("sobre"));
+    setObjectName(registryName.toString());
     setWindowTitle(QStringLiteral("A c e r c a   d e   Z  O  A"));
     paintBackground(this, Palette::lightGrey);
     setFixedSize(twipsSize(6120, 3585));

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QStringView>
 #include <QWidget>
 
 class PictureBox;
@@ -20,6 +21,9 @@ inline bool startupDone = false;
 class AboutWindow : public QWidget {
     Q_OBJECT
 public:
+    // Its name: the window registry's key for it, and its object name.
+    static constexpr QStringView registryName = u"sobre";
+
     explicit AboutWindow(QWidget* parent = nullptr);
 
     // The menu's "&Acerca de ...": show "&Vale", stop the splash timer.

@@ -15,7 +15,7 @@
 Backdrop::Backdrop(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnBottomHint)
 {
-    setObjectName(QStringLiteral("hatter"));
+    setObjectName(registryName.toString());
     setWindowTitle(QStringLiteral("Z O A"));
     paintBackground(this, QColor(255, 255, 224));
     // It goes up behind the menu and takes no keys from it. Said before the

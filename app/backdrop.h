@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QStringView>
 #include <QWidget>
 
 // The background window: a calm backdrop behind the program's windows for
@@ -10,6 +11,9 @@
 class Backdrop : public QWidget {
     Q_OBJECT
 public:
+    // Its name: the window registry's key for it, and its object name.
+    static constexpr QStringView registryName = u"hatter";
+
     explicit Backdrop(QWidget* parent = nullptr);
 
 protected:

@@ -19,7 +19,7 @@ struct CatalogueRow {
     int top; // twips
     int left;
     const char* picture;
-    const char* window;
+    QStringView window; // the registry name of the window it opens
     const ExerciseRow* exercise;
     QStringView code;
     QStringView instruction;

@@ -4,6 +4,7 @@
 #include "app/main_menu.h"
 
 #include "app/about_window.h"
+#include "app/backdrop.h"
 #include "app/exercise_catalogue.h"
 #include "construction/construction_window.h"
 #include "drills/drill_window.h"
@@ -16,11 +17,14 @@
 #include "ui/window_stacking.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -35,6 +39,21 @@ const QString credit =
                    "gramaticales de español:") +
     QString(creditGap, u' ') + QStringLiteral("A ZOA szerzõi: Spanyol nyelvtani gyakorlókönyv");
 
+// The menu's looks, read by the menu and by its preparation alike.
+constexpr QSize iconPictureSize(40, 40);
+QFont iconFont()
+{
+    return layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
+}
+QFont panelFont()
+{
+    return layoutFont(QStringLiteral("Times New Roman"), 12);
+}
+QFont statusFont()
+{
+    return layoutFont(QStringLiteral("MS Serif"), 9.75);
+}
+
 QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row)
 {
     auto* icon = new QToolButton(parent);
@@ -42,9 +61,9 @@ QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row)
     icon->setGeometry(twips(row.left, row.top, 855, 1110));
     icon->setText(row.caption.toString());
     icon->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    icon->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
+    icon->setFont(iconFont());
     icon->setIcon(exerciseIcon(row));
-    icon->setIconSize(QSize(40, 40));
+    icon->setIconSize(iconPictureSize);
     icon->setAccessibleName(row.caption.toString().remove(u'&'));
     icon->setAccessibleDescription(row.description.toString());
     return icon;
@@ -55,12 +74,12 @@ QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row)
 MainMenu::MainMenu(QWidget* parent)
     : ProgramWindow(parent)
 {
-    setObjectName(QStringLiteral("alap"));
+    setObjectName(registryName.toString());
     setWindowTitle(QStringLiteral("ZOArcicios gramaticales --  U. 5-11: pronombres"));
 
     Panel3D1 = makeLabel(background, QStringLiteral("Panel3D1"), twips(120, 0, 5655, 870),
                          QStringLiteral("Seleccione el ejercicio  pulsando sobre el icono"),
-                         {layoutFont(QStringLiteral("Times New Roman"), 12), Qt::AlignCenter});
+                         {panelFont(), Qt::AlignCenter});
     Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3D1->setLineWidth(2);
 
@@ -70,14 +89,13 @@ MainMenu::MainMenu(QWidget* parent)
         connect(icons.back(), &QToolButton::clicked, this, [this, &row] { launchExercise(row); });
     }
 
-    Command1 =
-        makeButton(background, QStringLiteral("Command1"), twips(2280, 5160, 1335, 615),
-                   QStringLiteral("&Cerrar"), layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
+    Command1 = makeButton(background, QStringLiteral("Command1"), twips(2280, 5160, 1335, 615),
+                          QStringLiteral("&Cerrar"), iconFont());
     connect(Command1, &QPushButton::clicked, this, &MainMenu::endProgram);
 
     Label3 = makeLabel(background, QStringLiteral("Label3"), twips(0, 6120, 5925, 855), QString(),
-                       {layoutFont(QStringLiteral("MS Serif"), 9.75), Qt::AlignCenter,
-                        Palette::white, Palette::darkGrey, Border::None, Lines::Wrapped});
+                       {statusFont(), Qt::AlignCenter, Palette::white, Palette::darkGrey,
+                        Border::None, Lines::Wrapped});
 
     ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
     ayuda->setObjectName(QStringLiteral("ayuda"));
@@ -110,11 +128,25 @@ MainMenu::MainMenu(QWidget* parent)
     desktop().setTopmost(this, true);
 }
 
+void MainMenu::prepareLooks()
+{
+    for (const CatalogueRow& row : exerciseCatalogue)
+        exerciseIcon(row).pixmap(iconPictureSize, qApp->devicePixelRatio());
+    for (const QFont& font :
+         {iconFont(), panelFont(), statusFont(), QApplication::font("QMenuBar")})
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("5/4/a Cerrar Ayuda"));
+    // The first menu bar of the program asks the style for the icon of its
+    // overflow button, and reading that picture loads the image plugins.
+    QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    // The menu's load step asks this (of the X server, on X11).
+    windowSystemKeepsWindowsBeneath();
+}
+
 void MainMenu::showBackdrop()
 {
     // Not once the program is ending: "&Cerrar" has taken the backdrop away.
     if (!ending)
-        WindowRegistry::showBehind(QStringLiteral("hatter"));
+        WindowRegistry::showBehind(Backdrop::registryName.toString());
 }
 
 void MainMenu::addHoverTexts(const std::vector<QToolButton*>& icons)
@@ -127,7 +159,7 @@ void MainMenu::addHoverTexts(const std::vector<QToolButton*>& icons)
 
 void MainMenu::launchExercise(const CatalogueRow& row)
 {
-    QWidget* window = WindowRegistry::show(QString::fromLatin1(row.window));
+    QWidget* window = WindowRegistry::show(row.window.toString());
     if (!window)
         return;
     // The exercise chosen, and Enter in the new window starts it.
@@ -145,7 +177,7 @@ void MainMenu::launchExercise(const CatalogueRow& row)
 void MainMenu::showAbout()
 {
     // One event: no tick of the splash timer can come between these steps.
-    auto* about = WindowRegistry::showAs<AboutWindow>(QStringLiteral("sobre"));
+    auto* about = WindowRegistry::showAs<AboutWindow>(AboutWindow::registryName.toString());
     if (about)
         about->becomeAboutBox();
 }
@@ -178,7 +210,7 @@ void MainMenu::endProgram()
     ending = true;
     // exit(), not quit(): quit() would first ask every open window to close
     // and run its closing step, and the program ends without them.
-    if (QWidget* backdrop = WindowRegistry::find(QStringLiteral("hatter")))
+    if (QWidget* backdrop = WindowRegistry::find(Backdrop::registryName.toString()))
         backdrop->close();
     QCoreApplication::exit(0);
 }

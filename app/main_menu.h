@@ -5,6 +5,7 @@
 
 #include "ui/program_window.h"
 
+#include <QStringView>
 #include <vector>
 
 struct CatalogueRow;
@@ -20,7 +21,15 @@ class QToolButton;
 class MainMenu : public ProgramWindow {
     Q_OBJECT
 public:
+    // Its name: the window registry's key for it, and its object name.
+    static constexpr QStringView registryName = u"alap";
+
     explicit MainMenu(QWidget* parent = nullptr);
+
+    // Makes ready what the menu needs to come at once: its icons' pictures
+    // at their size, its fonts, the picture its menu bar asks the style for
+    // and what its load step asks the window system.
+    static void prepareLooks();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

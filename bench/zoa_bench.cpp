@@ -341,7 +341,7 @@ void iconClickToWindow(const WindowCopy& menuOfCopies)
             settle(20);
             long long shown = 0;
             QPointer<QWidget> drill;
-            OnScreen probe(QString::fromLatin1(row.window), [&](QWidget* window) {
+            OnScreen probe(row.window.toString(), [&](QWidget* window) {
                 shown = monotonicNanoseconds();
                 drill = window;
             });
@@ -364,11 +364,10 @@ void iconClickToWindow(const WindowCopy& menuOfCopies)
     std::map<QString, Clicks> perWindow;
     std::map<QString, std::vector<double>> iconMedians;
     for (const auto& [row, clicks] : perIcon) {
-        Clicks& window = perWindow[QString::fromLatin1(row->window)];
+        Clicks& window = perWindow[row->window.toString()];
         window.program.insert(window.program.end(), clicks.program.begin(), clicks.program.end());
         window.twin.insert(window.twin.end(), clicks.twin.begin(), clicks.twin.end());
-        iconMedians[QString::fromLatin1(row->window)].push_back(
-            median(ratios(clicks.program, clicks.twin)));
+        iconMedians[row->window.toString()].push_back(median(ratios(clicks.program, clicks.twin)));
     }
     for (const auto& [window, clicks] : perWindow) {
         addRatio(QStringLiteral("icon click to %1 on screen (median)").arg(window), clicks.program,

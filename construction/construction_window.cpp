@@ -46,7 +46,7 @@ void unselect(QRadioButton* option)
 ConstructionWindow::ConstructionWindow(QWidget* parent)
     : ProgramWindow(parent)
 {
-    setObjectName(QStringLiteral("zoa_prn3"));
+    setObjectName(registryName.toString());
     setWindowTitle(
         QStringLiteral("Z O A  ---  Pronombres personales: Unidad 5, Ejercicio 9 (+ Unidad 10)"));
     layOutControls();

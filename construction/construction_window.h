@@ -6,6 +6,7 @@
 #include "construction/construction_item.h"
 #include "ui/program_window.h"
 
+#include <QStringView>
 #include <array>
 
 class AnswerBox;
@@ -26,6 +27,9 @@ class QRadioButton;
 class ConstructionWindow : public ProgramWindow {
     Q_OBJECT
 public:
+    // Its name: the window registry's key for it, and its object name.
+    static constexpr QStringView registryName = u"zoa_prn3";
+
     explicit ConstructionWindow(QWidget* parent = nullptr);
 
     // Says that the chosen persons make no sense together and goes idle.

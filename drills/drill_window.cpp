@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <string_view>
 
 DrillWindow::DrillWindow(QWidget* parent)
     : ProgramWindow(parent)
@@ -160,11 +161,15 @@ QList<QWidget*> DrillWindow::exerciseButtonsInTabOrder() const
 
 void DrillWindow::openForExercise(const ExerciseRow& row, QStringView code, QStringView instruction)
 {
+    // The row is found by its button's name, whichever copy of the row the
+    // caller holds.
     const auto own = std::find_if(exercises.begin(), exercises.end(), [&row](const auto& own) {
-        return own.row.exercise.button == row.exercise.button;
+        return std::string_view(own.row.exercise.button) == row.exercise.button;
     });
+    // A row of another window is a fault of the program's own tables, which
+    // no learner can cause: it stops the program rather than do nothing.
     if (own == exercises.end())
-        return;
+        qFatal("%s has no exercise %s", qPrintable(objectName()), row.exercise.button);
     own->button->setEnabled(false);
     Command1->setEnabled(true);
     Label1->setText(code.toString());

@@ -65,7 +65,7 @@ public:
     // The main menu opens the window for one of its exercise rows: the row's
     // button disabled (the exercise chosen), Comenzar enabled, the code and
     // the instruction written in, in that order; the window's own exercise
-    // change does not run. A row that is not the window's own changes nothing.
+    // change does not run. A row that is not the window's own stops the program.
     void openForExercise(const ExerciseRow& row, QStringView code, QStringView instruction);
 
 protected:

@@ -21,7 +21,7 @@
 Unit10Window::Unit10Window(QWidget* parent)
     : GapDrillWindow(unit10GapItems(), parent)
 {
-    setObjectName(QStringLiteral("zoa_prn4"));
+    setObjectName(registryName.toString());
     setWindowTitle(QStringLiteral(
         "        Vadidurudo rerezererora:   Pronombres personales  ---   Unidad 10"));
 

@@ -5,6 +5,8 @@
 
 #include "drills/gap_drill_window.h"
 
+#include <QStringView>
+
 class PictureBox;
 
 // The Unit 10 drill window: stressed pronouns after prepositions. A person
@@ -13,6 +15,9 @@ class PictureBox;
 class Unit10Window : public GapDrillWindow {
     Q_OBJECT
 public:
+    // Its name: the window registry's key for it, and its object name.
+    static constexpr QStringView registryName = u"zoa_prn4";
+
     explicit Unit10Window(QWidget* parent = nullptr);
 
     // Shows the person picture of the item on screen.

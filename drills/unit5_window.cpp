@@ -20,7 +20,7 @@
 Unit5Window::Unit5Window(QWidget* parent)
     : GapDrillWindow({unit5Bank.begin(), unit5Bank.end()}, parent)
 {
-    setObjectName(QStringLiteral("zoa_prn1"));
+    setObjectName(registryName.toString());
     setWindowTitle(QStringLiteral(
         "        ZOArcicios gramaticales:   Pronombres personales   ---   Unidad  5"));
 

@@ -5,11 +5,16 @@
 
 #include "drills/gap_drill_window.h"
 
+#include <QStringView>
+
 // The Unit 5 drill window: seven exercises on the unstressed object pronouns
 // over one bank of sixty items.
 class Unit5Window : public GapDrillWindow {
     Q_OBJECT
 public:
+    // Its name: the window registry's key for it, and its object name.
+    static constexpr QStringView registryName = u"zoa_prn1";
+
     explicit Unit5Window(QWidget* parent = nullptr);
 
 protected:

@@ -512,8 +512,7 @@ void KeyboardJourneysTest::aboutAmongTheWindowsByClicks()
             "a Unit 10 or Unit 5 icon clicked where it shows, or else the menu",
             [](Journey& j) {
                 for (const CatalogueRow& row : exerciseCatalogue)
-                    if (qstrcmp(row.window, "zoa_prn4") == 0 ||
-                        qstrcmp(row.window, "zoa_prn1") == 0)
+                    if (row.window == u"zoa_prn4" || row.window == u"zoa_prn1")
                         if (const auto at = uncoveredPoint(in("alap", row.icon))) {
                             j.clickAt(*at);
                             return;

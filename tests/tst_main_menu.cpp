@@ -194,9 +194,9 @@ void MainMenuTest::catalogue()
     QVERIFY(!icon->icon().isNull());
 
     QTest::mouseClick(icon, Qt::LeftButton);
-    const QString windowName = QString::fromLatin1(entry.window);
+    const QString windowName = entry.window.toString();
     QCOMPARE(openWindows(), QStringList({"hatter", windowName}));
-    QWidget* window = openWindow(entry.window);
+    QWidget* window = WindowRegistry::find(windowName);
     // The construction window has one exercise button of its own.
     const char* button = entry.exercise ? entry.exercise->exercise.button : "Command3";
     QVERIFY(!findControl<QAbstractButton>(window, button)->isEnabled());

@@ -11,9 +11,9 @@
 #include "app/startup.h"
 #include "drills/unit10_bank.h"
 #include "drills/unit5_bank.h"
+#include "recording_desktop.h"
 #include "transformation/transformation_bank.h"
 #include "ui/layout.h"
-#include "recording_desktop.h"
 #include "ui/window_registry.h"
 
 #include <QAbstractButton>
@@ -58,7 +58,7 @@ QWidget* launch(const char* icon)
     freshMenu()->findChild<QAbstractButton*>(QLatin1String(icon))->click();
     for (const CatalogueRow& row : exerciseCatalogue)
         if (qstrcmp(row.icon, icon) == 0)
-            return WindowRegistry::find(QString::fromLatin1(row.window));
+            return WindowRegistry::find(row.window.toString());
     return nullptr;
 }
 

@@ -30,7 +30,7 @@ const QString crlf = QStringLiteral("\r\n");
 TransformationWindow::TransformationWindow(QWidget* parent)
     : DrillWindow(parent)
 {
-    setObjectName(QStringLiteral("zoa_prn2"));
+    setObjectName(registryName.toString());
     setWindowTitle(QStringLiteral(
         " Vadidurudo rerezererora:   Pronombres personales  ---   Unidades   5  -  11"));
 

@@ -5,6 +5,8 @@
 
 #include "drills/drill_window.h"
 
+#include <QStringView>
+
 class PictureBox;
 struct TransformationExercise;
 
@@ -15,6 +17,9 @@ struct TransformationExercise;
 class TransformationWindow : public DrillWindow {
     Q_OBJECT
 public:
+    // Its name: the window registry's key for it, and its object name.
+    static constexpr QStringView registryName = u"zoa_prn2";
+
     explicit TransformationWindow(QWidget* parent = nullptr);
 
     // Shows the person picture of the item on screen.
