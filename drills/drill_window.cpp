@@ -84,7 +84,7 @@ void DrillWindow::loadWindow(QSize clientArea)
 
     centreOnScreen(this);
     toggleOnTop();
-    fillTables();
+    fillBaseSentences();
     shownCount = 0;
 }
 
@@ -223,7 +223,12 @@ bool DrillWindow::runGoesOn() const
 
 bool DrillWindow::hasItem() const
 {
-    return currentItem >= 0 && currentItem < baseSentence.size();
+    return currentItem >= 0 && std::size_t(currentItem) < answered.size();
+}
+
+void DrillWindow::fillBaseSentences()
+{
+    answered.assign(itemCount(), false);
 }
 
 void DrillWindow::chooseExercise(std::size_t row)
@@ -288,7 +293,9 @@ void DrillWindow::pickNextItem(int first, int last)
 {
     const int next = drawNextItem(
         first, last, shownCount,
-        [this](int item) { return item >= baseSentence.size() || baseSentence[item].isEmpty(); },
+        [this](int item) {
+            return std::size_t(item) >= answered.size() || answered[std::size_t(item)];
+        },
         [] { return desktop().random(); });
     if (next < 0) {
         endRun();
@@ -304,7 +311,7 @@ void DrillWindow::pickNextItem(int first, int last)
 
 void DrillWindow::acceptAnswer()
 {
-    baseSentence[currentItem].clear();
+    answered[std::size_t(currentItem)] = true;
     appendTranscript();
     // The caret at the end of the transcript, and the newest sentence in view.
     if (!Text5->textCursor().atEnd())

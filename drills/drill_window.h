@@ -53,9 +53,9 @@ struct SharedControlPlaces {
 // them in the order they run).
 //
 // The chosen exercise is the exercise button that is disabled; no variable
-// duplicates it, and `chosenRow` is the one place that reads it.
-// `baseSentence` doubles as the answered mark: an item whose entry is empty
-// has been answered in this run.
+// duplicates it, and `chosenRow` is the one place that reads it. The items'
+// texts are read from the window's bank; `answered` marks the items answered
+// in this run, and `fillBaseSentences` marks them all unanswered again.
 class DrillWindow : public ProgramWindow {
     Q_OBJECT
 public:
@@ -109,9 +109,11 @@ protected:
     void warnAboutCapitals();
     void refuseAnswer();
 
+    // Every item of the bank unanswered.
+    void fillBaseSentences();
+
     // The steps a window supplies.
-    virtual void fillTables() = 0;
-    virtual void fillBaseSentences() = 0;
+    virtual std::size_t itemCount() const = 0;
     virtual void showItem() = 0;
     // Judges the tidied answer to the item on screen; touches nothing.
     virtual Verdict judge(const QString& tidied) const = 0;
@@ -150,7 +152,7 @@ protected:
     QMenu* mnuOptions = nullptr;
     HoverTexts* hover = nullptr;
 
-    QStringList baseSentence;
+    std::vector<bool> answered;
     int currentItem = -1;
     int shownCount = 0;
 

@@ -5,7 +5,6 @@
 
 #include "drills/answer_rules.h"
 #include "drills/gap_judging.h"
-#include "drills/table_column.h"
 #include "drills/transcript.h"
 #include "ui/answer_box.h"
 #include "ui/desktop.h"
@@ -28,44 +27,14 @@ GapDrillWindow::GapDrillWindow(std::vector<GapItem> bank, QWidget* parent)
 {
 }
 
-void GapDrillWindow::fillTables()
-{
-    fillLeadTexts();
-    fillTailTexts();
-    fillBaseSentences();
-    fillAnswers();
-    fillPersonHints();
-}
-
-void GapDrillWindow::fillLeadTexts()
-{
-    leadText = tableColumn(bank, &GapItem::lead);
-}
-void GapDrillWindow::fillTailTexts()
-{
-    tailText = tableColumn(bank, &GapItem::tail);
-}
-void GapDrillWindow::fillBaseSentences()
-{
-    baseSentence = tableColumn(bank, &GapItem::baseSentence);
-}
-void GapDrillWindow::fillAnswers()
-{
-    answerText = tableColumn(bank, &GapItem::answer);
-}
-void GapDrillWindow::fillPersonHints()
-{
-    personHint = tableColumn(bank, &GapItem::personHint);
-}
-
 void GapDrillWindow::showItem()
 {
     hideSolution();
-    Label9->setText(baseSentence[currentItem]);
+    Label9->setText(item().baseSentence.toString());
     Text2->setFocus();
-    Label6->setText(leadText[currentItem] + QLatin1Char(' '));
-    Label7->setText(QLatin1Char(' ') + tailText[currentItem]);
-    Label8->setText(personHint[currentItem]);
+    Label6->setText(item().lead.toString() + QLatin1Char(' '));
+    Label7->setText(QLatin1Char(' ') + item().tail.toString());
+    Label8->setText(item().personHint.toString());
 }
 
 QString GapDrillWindow::runTitle() const
@@ -83,9 +52,9 @@ QString GapDrillWindow::refuseTitle() const
 
 Verdict GapDrillWindow::judge(const QString& tidied) const
 {
-    return judgeGapAnswer(tidied, {Label6->text(), Label7->text(), leadText[currentItem],
-                                   answerText[currentItem], tailText[currentItem],
-                                   alsoRightAnswers(bank[std::size_t(currentItem)].alsoRight)});
+    return judgeGapAnswer(tidied, {Label6->text(), Label7->text(), item().lead.toString(),
+                                   item().answer.toString(), item().tail.toString(),
+                                   alsoRightAnswers(item().alsoRight)});
 }
 
 void GapDrillWindow::afterRefusal()
@@ -109,7 +78,7 @@ void GapDrillWindow::showSolution()
 {
     if (!hasItem())
         return;
-    desktop().message(this, QStringLiteral("Solución"), answerText[currentItem],
+    desktop().message(this, QStringLiteral("Solución"), item().answer.toString(),
                       Desktop::Icon::Exclamation);
     Text2->focusAtEnd();
 }
@@ -136,6 +105,6 @@ void GapDrillWindow::appendTranscript()
 {
     // The sentence as the learner made it: their answer, which may be another
     // right one than the stored answer.
-    writeToTranscript(transcriptEntry(leadText[currentItem], AnswerRules::trimBlanks(Text2->text()),
-                                      tailText[currentItem]));
+    writeToTranscript(transcriptEntry(
+        item().lead.toString(), AnswerRules::trimBlanks(Text2->text()), item().tail.toString()));
 }

@@ -17,8 +17,7 @@ class GapDrillWindow : public DrillWindow {
 protected:
     explicit GapDrillWindow(std::vector<GapItem> bank, QWidget* parent = nullptr);
 
-    void fillTables() override;
-    void fillBaseSentences() override;
+    std::size_t itemCount() const override { return bank.size(); }
     void showItem() override;
     Verdict judge(const QString& tidied) const override;
     void afterRefusal() override;
@@ -33,20 +32,12 @@ protected:
     void makeSolutionButton(QPoint topLeftTwips, const QFont& font);
     void showSolution();
 
-    void fillLeadTexts();
-    void fillTailTexts();
-    void fillAnswers();
-    void fillPersonHints();
-
-    QStringList leadText;
-    QStringList answerText;
-    QStringList tailText;
-    QStringList personHint;
-
     QPushButton* Command12 = nullptr;
 
 private:
     void hideSolution();
+    // The item on screen, as its bank holds it.
+    const GapItem& item() const { return bank[std::size_t(currentItem)]; }
 
     std::vector<GapItem> bank;
     int refusalsOfItem = 0;

@@ -5,7 +5,6 @@
 
 #include "drills/help_text.h"
 #include "drills/person_pictures.h"
-#include "drills/table_column.h"
 #include "transformation/accepted_answers.h"
 #include "transformation/answer_and_alternative.h"
 #include "transformation/transformation_bank.h"
@@ -101,31 +100,6 @@ const TransformationExercise* TransformationWindow::chosenTransformation() const
     return row ? &transformationExercises[*row] : nullptr;
 }
 
-void TransformationWindow::fillTables()
-{
-    fillBaseSentences();
-    fillAnswers();
-    fillAltAnswers();
-    fillCues();
-}
-
-void TransformationWindow::fillBaseSentences()
-{
-    baseSentence = tableColumn(transformationBank, &TransformationItem::baseSentence);
-}
-void TransformationWindow::fillAnswers()
-{
-    answerText = tableColumn(transformationBank, &TransformationItem::answer);
-}
-void TransformationWindow::fillAltAnswers()
-{
-    altAnswerText = tableColumn(transformationBank, &TransformationItem::altAnswer);
-}
-void TransformationWindow::fillCues()
-{
-    cueText = tableColumn(transformationBank, &TransformationItem::cue);
-}
-
 void TransformationWindow::resetExercise()
 {
     DrillWindow::resetExercise();
@@ -149,16 +123,16 @@ void TransformationWindow::onRunStarted()
 
 void TransformationWindow::showItem()
 {
-    Label9->setText(baseSentence[currentItem]);
+    Label9->setText(item().baseSentence.toString());
     Text2->setFocus();
-    Label8->setText(cueText[currentItem]);
+    Label8->setText(item().cue.toString());
 }
 
 void TransformationWindow::Ikon()
 {
     if (!hasItem())
         return;
-    const int picture = transformationBank[static_cast<std::size_t>(currentItem)].picture;
+    const int picture = item().picture;
     if (picture == clearPicture)
         Image1->clearPicture();
     else if (picture != keepPicture)
@@ -181,8 +155,7 @@ Verdict TransformationWindow::judge(const QString& tidied) const
 {
     const TransformationExercise* exercise = chosenTransformation();
     return judgeTransformationAnswer(
-        tidied, acceptedAnswers(transformationBank[static_cast<std::size_t>(currentItem)],
-                                exercise ? exercise->alsoRight : AlsoRightRule::None));
+        tidied, acceptedAnswers(item(), exercise ? exercise->alsoRight : AlsoRightRule::None));
 }
 
 void TransformationWindow::appendTranscript()
@@ -197,8 +170,8 @@ void TransformationWindow::showSolution()
         return;
     const QString solution =
         row->shownAnswers == ShownAnswers::Both
-            ? answerAndAlternative(answerText[currentItem], altAnswerText[currentItem])
-            : answerText[currentItem];
+            ? answerAndAlternative(item().answer.toString(), item().altAnswer.toString())
+            : item().answer.toString();
     desktop().message(this, QStringLiteral("Solución"), solution, Desktop::Icon::Exclamation);
     Text2->setFocus();
 }

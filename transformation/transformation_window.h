@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drills/drill_window.h"
+#include "transformation/transformation_bank.h"
 
 #include <QStringView>
 
@@ -26,8 +27,7 @@ public:
     void Ikon();
 
 protected:
-    void fillTables() override;
-    void fillBaseSentences() override;
+    std::size_t itemCount() const override { return transformationBank.size(); }
     void showItem() override;
     Verdict judge(const QString& tidied) const override;
     void appendTranscript() override;
@@ -42,15 +42,9 @@ protected:
     void showSolution();
     void showModel();
 
-    void fillAnswers();
-    void fillAltAnswers();
-    void fillCues();
-
-    QStringList answerText;
-    QStringList altAnswerText;
-    QStringList cueText;
-
 private:
+    // The item on screen, as the bank holds it.
+    const TransformationItem& item() const { return transformationBank[std::size_t(currentItem)]; }
     const TransformationExercise* chosenTransformation() const;
     void addHoverTexts();
 
