@@ -32,9 +32,6 @@ public:
 
     explicit ConstructionWindow(QWidget* parent = nullptr);
 
-    // Says that the chosen persons make no sense together and goes idle.
-    void logica();
-
     // The main menu opens the window for its exercise: the exercise button
     // disabled (the exercise chosen) and Solución enabled, without the
     // window's own exercise change.
@@ -46,6 +43,8 @@ protected:
     bool runGoesOn() const override;
 
 private:
+    // Says that the chosen persons make no sense together and goes idle.
+    void logica();
     void layOutControls();
     void wireControls();
     void addHoverTexts();

@@ -59,9 +59,6 @@ struct SharedControlPlaces {
 class DrillWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    // Writes the description of the chosen exercise into the status line.
-    void movi();
-
     // The main menu opens the window for one of its exercise rows: the row's
     // button disabled (the exercise chosen), Comenzar enabled, the code and
     // the instruction written in, in that order; the window's own exercise
@@ -84,6 +81,8 @@ protected:
     DrillLooks looks() const;
     void makeTranscriptBox(QRect geometry);
     void makeAnswerBox(QRect geometry, const QColor& text, const QColor& back);
+    // Writes the description of the chosen exercise into the status line.
+    void movi();
     // A hover text that runs movi, for the labels that name the exercise.
     HoverTexts::Text moviText();
 

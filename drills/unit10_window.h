@@ -20,11 +20,6 @@ public:
 
     explicit Unit10Window(QWidget* parent = nullptr);
 
-    // Shows the person picture of the item on screen.
-    void Ikon();
-    // Shows the preposition symbol of a 10/6 item.
-    void Ikon2();
-
 protected:
     QString helpText() const override;
     void resetExercise() override;
@@ -32,6 +27,10 @@ protected:
     void afterItemShown() override;
 
 private:
+    // Shows the person picture of the item on screen.
+    void Ikon();
+    // Shows the preposition symbol of a 10/6 item.
+    void Ikon2();
     void addHoverTexts();
     enum class Unit10Row { Exercise5, Exercise6 };
     bool isChosen(Unit10Row row) const;

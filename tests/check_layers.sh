@@ -7,9 +7,11 @@
 # A layer may include its own headers and those of the layers beneath it, and
 # nothing else; the tests, tools and benchmarks may include any layer. Every
 # form counts: "layer/file.h" and <layer/file.h> as the include path finds
-# them, and a quoted path beside the including file ("../app/file.h"), which
-# the compiler finds whatever the include path is. Lists every include that
-# breaks the picture and fails if there is one.
+# them, a quoted path beside the including file ("../app/file.h") and a path
+# through ".." (<ui/../app/file.h>), which the compiler finds whatever the
+# include path is. An include through a macro (#include HEADER) cannot be
+# held to the picture, so a layer has none. Lists every include that breaks
+# the picture and fails if there is one.
 set -euo pipefail
 root=${1:?source directory}
 cd "$root"
@@ -42,6 +44,11 @@ for layer in $layers; do
     for file in "$layer"/*.cpp "$layer"/*.h; do
         [ -e "$file" ] || continue
         while IFS= read -r line; do
+            if ! [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"\<] ]]; then
+                echo "$file: $line (an include through a macro, which no check can follow)"
+                wrong=1
+                continue
+            fi
             used=$(reached_folder "$file" "$line")
             # Only the program's own layers are checked; Qt and the system are not.
             case " $layers " in *" $used "*) ;; *) continue ;; esac

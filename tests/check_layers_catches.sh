@@ -18,7 +18,10 @@ cat >"$tree/ui/reaching_up.cpp" <<'CPP'
 #include "app/main_menu.h"
 #include <app/main_menu.h>
 #include "../app/main_menu.h"
+#include <ui/../app/main_menu.h>
 #  include "../drills/drill_window.h"
+#define ABOVE "../app/main_menu.h"
+#include ABOVE
 CPP
 cat >"$tree/app/fine.cpp" <<'CPP'
 #include "../ui/desktop.h"
@@ -31,8 +34,8 @@ if report=$("$check" "$tree"); then
 fi
 echo "$report"
 for expected in '"app/main_menu.h"' '<app/main_menu.h>' '"../app/main_menu.h"' \
-                '"../drills/drill_window.h"'; do
+                '<ui/../app/main_menu.h>' '"../drills/drill_window.h"' 'include ABOVE'; do
     grep -qF "$expected" <<<"$report" || { echo "not caught: $expected"; exit 1; }
 done
-[ "$(wc -l <<<"$report")" -eq 4 ] || { echo "a right include was reported"; exit 1; }
+[ "$(wc -l <<<"$report")" -eq 6 ] || { echo "a right include was reported"; exit 1; }
 echo "every wrong include caught, the right ones passed"

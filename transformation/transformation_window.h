@@ -23,9 +23,6 @@ public:
 
     explicit TransformationWindow(QWidget* parent = nullptr);
 
-    // Shows the person picture of the item on screen.
-    void Ikon();
-
 protected:
     std::size_t itemCount() const override { return transformationBank.size(); }
     void showItem() override;
@@ -43,6 +40,8 @@ protected:
     void showModel();
 
 private:
+    // Shows the person picture of the item on screen.
+    void Ikon();
     // The item on screen, as the bank holds it.
     const TransformationItem& item() const { return transformationBank[std::size_t(currentItem)]; }
     const TransformationExercise* chosenTransformation() const;
