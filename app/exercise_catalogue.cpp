@@ -29,10 +29,8 @@ constexpr QStringView transformations = TransformationWindow::registryName;
 constexpr QStringView construction = ConstructionWindow::registryName;
 constexpr QStringView unit10 = Unit10Window::registryName;
 
-} // namespace
-
 // clang-format off
-const std::array<CatalogueRow, 17> exerciseCatalogue{{
+const CatalogueRow exerciseCatalogueRows[] = {
     // icon            caption    top   left  picture        window           its exercise row                   code      instruction
     {"AniButton9",     u"5/&3",   960,  120,  "5-3",         unit5,           &unit5Exercises[0],               u"5/3:",   finishSentence,
      ExerciseDescription::unit5Exercise3},
@@ -68,8 +66,12 @@ const std::array<CatalogueRow, 17> exerciseCatalogue{{
      ExerciseDescription::unit10Exercise11},
     {"AniButton7",     u"11/12",  3840, 4440, "11-12",       transformations, &transformationExercises[6].row,  u"11/12:", answerModel,
      ExerciseDescription::unit11Exercise12},
-}};
+};
 // clang-format on
+
+} // namespace
+
+constinit const std::span<const CatalogueRow> exerciseCatalogue(exerciseCatalogueRows);
 
 QIcon exerciseIcon(const CatalogueRow& row)
 {

@@ -5,7 +5,7 @@
 
 #include <QIcon>
 #include <QStringView>
-#include <array>
+#include <span>
 
 struct ExerciseRow;
 
@@ -27,7 +27,7 @@ struct CatalogueRow {
 };
 
 // The seventeen icons in screen order.
-extern const std::array<CatalogueRow, 17> exerciseCatalogue;
+extern const std::span<const CatalogueRow> exerciseCatalogue;
 
 // The picture of an icon, one shared icon for the life of the program, so
 // that what it has drawn once is drawn from its cache the next time.

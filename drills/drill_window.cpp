@@ -154,8 +154,15 @@ void DrillWindow::makeExerciseButtons(std::vector<ExerciseRow> rows)
 QList<QWidget*> DrillWindow::exerciseButtonsInTabOrder() const
 {
     QList<QWidget*> buttons(static_cast<qsizetype>(exercises.size()));
-    for (const ExerciseButton& exercise : exercises)
-        buttons[exercise.row.tabPlace] = exercise.button;
+    for (const ExerciseButton& exercise : exercises) {
+        const int place = exercise.row.tabPlace;
+        // The table gives each button its own place, 0 to one less than the
+        // number of buttons; another is a fault of the table, found at once.
+        if (place < 0 || place >= buttons.size() || buttons[place])
+            qFatal("%s: exercise %s has tab place %d, which is no free place",
+                   qPrintable(objectName()), exercise.row.exercise.button, place);
+        buttons[place] = exercise.button;
+    }
     return buttons;
 }
 

@@ -3,8 +3,10 @@
 
 #include "drills/unit10_bank.h"
 
+namespace {
+
 // clang-format off
-const std::array<Unit10Item, 29> unit10Bank{{
+const Unit10Item unit10BankRows[] = {
     // {cue or ".", lead, answer, tail, person hint, also right}, person picture, preposition symbol
     // Also right: él, ellos and usted may refer to the subject as sí does, and
     // "mismo" may stress it; a relation the symbol shows may take another
@@ -40,8 +42,12 @@ const std::array<Unit10Item, 29> unit10Bank{{
     {{u".", u"Recibimos", u"de ti", u"pocas cartas.", u""}, 33, Symbol::None}, // 26
     {{u".", u"Voy a dirigirme", u"a él", u".", u""}, 35, Symbol::None}, // 27
     {{u".", u"Vives", u"lejos de mí", u".", u""}, 31, Symbol::Far}, // 28
-}};
+};
 // clang-format on
+
+} // namespace
+
+constinit const std::span<const Unit10Item> unit10Bank(unit10BankRows);
 
 std::vector<GapItem> unit10GapItems()
 {

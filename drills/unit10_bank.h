@@ -6,7 +6,7 @@
 #include "drills/gap_item.h"
 #include "drills/preposition_symbols.h"
 
-#include <array>
+#include <span>
 #include <vector>
 
 // One item of the Unit 10 preposition drills. In 10/5 the base sentence is
@@ -19,6 +19,6 @@ struct Unit10Item {
 };
 
 // The 29 items in item order: 0-15 exercise 10/5, 16-28 exercise 10/6.
-extern const std::array<Unit10Item, 29> unit10Bank;
+extern const std::span<const Unit10Item> unit10Bank;
 
 std::vector<GapItem> unit10GapItems();

@@ -5,9 +5,15 @@
 
 #include "drills/exercise_descriptions.h"
 
+namespace {
+
 // clang-format off
-const std::array<ExerciseRow, 2> unit10Exercises{{
+const ExerciseRow unit10ExercisesRows[] = {
     {{6480, 0, 855, 495}, u"10/&5", {"Command5", u"10/5.", 0, 15, ExerciseDescription::unit10Exercise5}, 0},
     {{7320, 0, 855, 495}, u"10/&6", {"Command6", u"10/6.", 16, 28, ExerciseDescription::unit10Exercise6}, 1},
-}};
+};
 // clang-format on
+
+} // namespace
+
+constinit const std::span<const ExerciseRow> unit10Exercises(unit10ExercisesRows);

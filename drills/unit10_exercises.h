@@ -5,7 +5,7 @@
 
 #include "drills/exercise_row.h"
 
-#include <array>
+#include <span>
 
 // The exercise buttons of the Unit 10 window: 10/5 and 10/6, in that order.
-extern const std::array<ExerciseRow, 2> unit10Exercises;
+extern const std::span<const ExerciseRow> unit10Exercises;

@@ -3,8 +3,10 @@
 
 #include "drills/unit5_bank.h"
 
+namespace {
+
 // clang-format off
-const std::array<GapItem, 60> unit5Bank{{
+const GapItem unit5BankRows[] = {
     // base sentence, lead, answer, tail, person hint, also right
     // Also right: where the tail names the indirect object, it may be doubled
     // by "se" before the object pronoun, as Spanish mostly does.
@@ -74,5 +76,9 @@ const std::array<GapItem, 60> unit5Bank{{
     {u"¿Quién os sube las maletas a la habitación?", u"", u"Nos las sube", u"el botones.", u""}, // 57
     {u"¿Quién manda las cartas a Dolores?", u"", u"Se las manda", u"Luis.", u""}, // 58
     {u"¿Qué banco presta el dinero al señor Gómez?", u"", u"Se lo presta", u"el Banco de España.", u""}, // 59
-}};
+};
 // clang-format on
+
+} // namespace
+
+constinit const std::span<const GapItem> unit5Bank(unit5BankRows);

@@ -5,8 +5,8 @@
 
 #include "drills/gap_item.h"
 
-#include <array>
+#include <span>
 
 // The sixty items of the Unit 5 drills, in item order: 0-11 exercise 3,
 // 12-18 4/a, 19-27 4/b, 28-41 4/c, 42-52 7/a, 53-59 7/b.
-extern const std::array<GapItem, 60> unit5Bank;
+extern const std::span<const GapItem> unit5Bank;

@@ -5,12 +5,14 @@
 
 #include "drills/exercise_descriptions.h"
 
+namespace {
+
 // clang-format off
 // "4/&a" and "4/&c" share their access keys with "&Ayuda" and "&Comenzar":
 // Alt+A and Alt+C move the focus between the two controls that share them,
 // and Space or Enter then presses the one the learner wants. Kept as the
 // window has always had them.
-const std::array<ExerciseRow, 7> unit5Exercises{{
+const ExerciseRow unit5ExercisesRows[] = {
     // twips                  caption    button       code       items   description                                        tab
     {{5280, 0, 735, 495},    u"&3",     {"Command5",  u"5/3.",   0, 11,  ExerciseDescription::unit5Exercise3},          3},
     {{6000, 0, 735, 495},    u"4/&a",   {"Command6",  u"5/4/a.", 12, 18, ExerciseDescription::unit5Exercise4a},         0},
@@ -19,5 +21,9 @@ const std::array<ExerciseRow, 7> unit5Exercises{{
     {{8160, 0, 735, 495},    u"&7/a",   {"Command9",  u"5/7/a.", 42, 52, ExerciseDescription::unit5Exercise7a},         6},
     {{8880, 0, 735, 495},    u"7/&b",   {"Command10", u"5/7/b.", 53, 59, ExerciseDescription::unit5Exercise7b},         5},
     {{8520, 480, 1095, 495}, u"3&+4+7", {"Command11", u"3+4+7.", 0, 59,  ExerciseDescription::unit5Exercises3and4and7}, 2},
-}};
+};
 // clang-format on
+
+} // namespace
+
+constinit const std::span<const ExerciseRow> unit5Exercises(unit5ExercisesRows);

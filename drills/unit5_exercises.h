@@ -5,7 +5,7 @@
 
 #include "drills/exercise_row.h"
 
-#include <array>
+#include <span>
 
 // The exercise buttons of the Unit 5 window.
-extern const std::array<ExerciseRow, 7> unit5Exercises;
+extern const std::span<const ExerciseRow> unit5Exercises;

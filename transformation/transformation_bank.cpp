@@ -3,8 +3,10 @@
 
 #include "transformation/transformation_bank.h"
 
+namespace {
+
 // clang-format off
-const std::array<TransformationItem, 72> transformationBank{{
+const TransformationItem transformationBankRows[] = {
     // base sentence, first answer, second answer, cue, person picture, also right
     // Also right: "le" for a man or boy as direct object, which the Academy
     // admits, where the exercise does not name the forms it drills; "la" with
@@ -97,5 +99,9 @@ const std::array<TransformationItem, 72> transformationBank{{
     {u"La luz está encendida. ¿La apagamos?", u"Apagadla.", u"No la apaguéis.", u"", 41}, // 69
     {u"La vajilla está sucia. ¿La friego?", u"Friégala.", u"No la friegues.", u"", 33}, // 70
     {u"Nuestro hijo nos pide la grabadora. ¿Se la dejamos?", u"Déjensela.", u"No se la dejen.", u"", 45}, // 71
-}};
+};
 // clang-format on
+
+} // namespace
+
+constinit const std::span<const TransformationItem> transformationBank(transformationBankRows);

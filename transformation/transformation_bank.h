@@ -6,7 +6,7 @@
 #include "drills/also_right.h"
 
 #include <QStringView>
-#include <array>
+#include <span>
 
 // What an item does to the person picture when it comes on screen.
 constexpr int keepPicture = 0;   // leaves the picture as it is
@@ -27,4 +27,4 @@ struct TransformationItem {
 
 // The 72 items in item order: 0-14 exercise 9/11, 15-25 5/8, 26-34 10/7,
 // 35-39 10/8, 40-47 10/11, 48-56 10/10, 57-71 11/12.
-extern const std::array<TransformationItem, 72> transformationBank;
+extern const std::span<const TransformationItem> transformationBank;

@@ -16,11 +16,13 @@ constexpr QStringView complementPerson = u"La persona gramatical(Complemento)";
 
 using namespace ExerciseDescription;
 
+namespace {
+
 // "9/&11" and "&10/11" share Alt+1: it moves the focus between the two
 // buttons, and Space or Enter then presses the one the learner wants. Kept as
 // the window has always had them.
 // clang-format off
-const std::array<TransformationExercise, 7> transformationExercises{{
+const TransformationExercise transformationExercisesRows[] = {
     {{{6495, 0, 975, 495}, u"9/&11",
       {"Command5", u"9/11.", 0, 14, unit9Exercise11, transform}, 1},
      ShownAnswers::Both, ModelLead::Cue, u"", 10,
@@ -53,5 +55,10 @@ const std::array<TransformationExercise, 7> transformationExercises{{
       {"Command11", u"11/12.", 57, 71, unit11Exercise12, answerModel}, 6},
      ShownAnswers::Both, ModelLead::Words, u"(2)", 1,
      u"", u"La persona gramatical(Sujeto)"},
-}};
+};
 // clang-format on
+
+} // namespace
+
+constinit const std::span<const TransformationExercise>
+    transformationExercises(transformationExercisesRows);

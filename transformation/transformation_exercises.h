@@ -5,7 +5,7 @@
 
 #include "drills/exercise_row.h"
 
-#include <array>
+#include <span>
 
 // What stands before the base sentence in an exercise's model.
 enum class ModelLead {
@@ -40,4 +40,4 @@ struct TransformationExercise {
 };
 
 // The exercise buttons of the transformation window.
-extern const std::array<TransformationExercise, 7> transformationExercises;
+extern const std::span<const TransformationExercise> transformationExercises;
