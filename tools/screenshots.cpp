@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -40,6 +41,11 @@ T* child(QWidget* window, const char* name)
 
 void save(QWidget* window, const QString& name)
 {
+    // Taken as the learner sees the window: active, its focused control
+    // showing the focus. The window system makes it active in its own time,
+    // which a busy machine makes long.
+    if (!QTest::qWaitForWindowActive(window, 60000))
+        std::fprintf(stderr, "%s never became the active window\n", qPrintable(name));
     QApplication::processEvents();
     const QString file = QDir(outputFolder).filePath(name + QStringLiteral(".png"));
     if (!window->grab().save(file))
@@ -105,6 +111,9 @@ int main(int argc, char* argv[])
     }
     outputFolder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outputFolder);
+    // The caret stands still in every picture, wherever its blinking is when
+    // the picture is taken.
+    QApplication::setCursorFlashTime(0);
     RecordingDesktop desktop; // message boxes are recorded, not shown
     desktop.seedRandom(2026);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/program.svg")));
@@ -112,7 +121,20 @@ int main(int argc, char* argv[])
 
     startupDone = true;
     MainMenu* menu = freshMenu();
+    // The pointer over an icon, and its description in the status line: the
+    // window system tells the menu of the pointer in its own time, which a
+    // busy machine makes long, so the picture waits for the description.
+    if (!QTest::qWaitForWindowExposed(menu, 60000))
+        std::fprintf(stderr, "the menu never came on screen\n");
     QTest::mouseMove(child<QWidget>(menu, "AniButton3"), QPoint(20, 20));
+    const QString description =
+        std::find_if(exerciseCatalogue.begin(), exerciseCatalogue.end(),
+                     [](const CatalogueRow& row) { return qstrcmp(row.icon, "AniButton3") == 0; })
+            ->description.toString();
+    if (!QTest::qWaitFor(
+            [menu, &description] { return child<QLabel>(menu, "Label3")->text() == description; },
+            60000))
+        std::fprintf(stderr, "the menu's status line never showed the icon's description\n");
     save(menu, QStringLiteral("alap"));
     menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
     save(WindowRegistry::find(QStringLiteral("sobre")), QStringLiteral("sobre"));
