@@ -9,6 +9,7 @@
 // what lies behind it.
 
 #include "app/about_window.h"
+#include "app/exercise_catalogue.h"
 #include "app/startup.h"
 #include "construction/construction_item.h"
 #include "construction/vocabulary.h"
@@ -273,7 +274,8 @@ void ReadableTextsTest::menuHoverTextsWrapInsideTheVisibleStatusLine()
     texts << line->text();
     QTest::mouseMove(clientArea, QPoint(5, clientArea->height() - 70));
     texts << line->text();
-    QCOMPARE(texts.size(), 19);
+    // Every icon's text, Cerrar's and the credit.
+    QCOMPARE(texts.size(), qsizetype(exerciseCatalogue.size()) + 2);
 
     const QRect seen = line->geometry() & clientArea->rect();
     QStringList failures;
