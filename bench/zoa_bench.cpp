@@ -324,7 +324,9 @@ double twinClick(const WindowCopy& menu, const WindowCopy& drill, const char* ic
 
 // Every icon clicked in rounds, each against its twin's click. Per window the
 // median of all its clicks' ratios, and its worst icon: the icon whose clicks
-// have the highest median ratio.
+// have the highest median ratio. The construction window has one icon, and
+// the worst of several medians is what a busy machine moves most: each icon
+// is clicked often enough for its median to hold still.
 void iconClickToWindow(const WindowCopy& menuOfCopies)
 {
     struct Clicks {
@@ -332,7 +334,7 @@ void iconClickToWindow(const WindowCopy& menuOfCopies)
     };
     std::map<const CatalogueRow*, Clicks> perIcon;
     std::map<const CatalogueRow*, WindowCopy> drills;
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 12; ++round) {
         for (const CatalogueRow& row : exerciseCatalogue) {
             discardWindows();
             startupDone = true;
