@@ -289,7 +289,6 @@ bool ConstructionWindow::startItem()
     Label3->clear();
     Label4->clear();
     Label10->clear();
-    item = {};
     if (shownCount < 1 && exerciseChosen())
         pickFirstSet();
 
