@@ -19,6 +19,7 @@
 #include "memory.h"
 #include "on_screen.h"
 #include "recording_desktop.h"
+#include "ui/transcript_box.h"
 #include "ui/window_registry.h"
 #include "window_copy.h"
 
@@ -414,7 +415,7 @@ struct AnswerTwin {
         , transcript(new QPlainTextEdit(&window))
     {
         const auto* answer = drill->findChild<QLineEdit*>(QStringLiteral("Text2"));
-        const auto* text = drill->findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
+        const auto* text = drill->findChild<TranscriptBox*>(QStringLiteral("Text5"));
         window.resize(drill->size());
         line->setGeometry(answer->geometry());
         line->setFont(answer->font());
@@ -441,7 +442,7 @@ void enterToNextItem()
     QWidget* window = WindowRegistry::find(QStringLiteral("zoa_prn1"));
     waitFor([window] { return exposed(window); });
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text2"));
-    auto* transcript = window->findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
+    auto* transcript = window->findChild<TranscriptBox*>(QStringLiteral("Text5"));
     auto* start = window->findChild<QPushButton*>(QStringLiteral("Command1"));
     auto twin = std::make_unique<AnswerTwin>(window);
     // The same twin with an empty transcript before every Enter: the same
@@ -457,11 +458,11 @@ void enterToNextItem()
         std::vector<double> thisRun, steadyRun;
         while (!start->isEnabled()) {
             const QString answer = rightAnswer(window);
-            const QString before = transcript->toPlainText();
+            const QString before = transcript->text();
             box->setText(answer);
             thisRun.push_back(pressEnter(box));
             program.push_back(thisRun.back());
-            twin->sentence = transcript->toPlainText().mid(before.size());
+            twin->sentence = transcript->text().mid(before.size());
             twin->line->setText(answer);
             twinMs.push_back(pressEnter(twin->line));
             steady->transcript->clear();

@@ -9,11 +9,10 @@
 #include "ui/desktop.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
-#include "ui/transcript_layout.h"
+#include "ui/transcript_box.h"
 #include "ui/window_placement.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -113,12 +112,10 @@ DrillLooks DrillWindow::looks() const
 
 void DrillWindow::makeTranscriptBox(QRect geometry)
 {
-    Text5 = new QPlainTextEdit(background);
-    TranscriptLayout::install(Text5);
+    Text5 = new TranscriptBox(background);
     Text5->setObjectName(QStringLiteral("Text5"));
     Text5->setGeometry(geometry);
     Text5->setFont(layoutFont(QStringLiteral("Times New Roman"), 12));
-    Text5->setReadOnly(true);
     Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text5->setAccessibleName(QStringLiteral("Oraciones aceptadas"));
 }
@@ -332,19 +329,7 @@ void DrillWindow::acceptAnswer()
 
 void DrillWindow::writeToTranscript(const QString& text)
 {
-    // The transcript is one paragraph that grows with every answer, and each
-    // time the toolkit lays it out (shapes its text) it costs more. Written as
-    // one edit, through a cursor of the document rather than the box's own,
-    // the paragraph is laid out once, not again for every step of the cursor.
-    // The box's caret, at the end, stays after the new text.
-    QTextCursor end(Text5->document());
-    end.beginEditBlock();
-    end.movePosition(QTextCursor::End);
-    end.insertText(text);
-    end.endEditBlock();
-    // The paragraph keeps its shaped text for its paints too; by default the
-    // toolkit shapes the lines in view anew on every paint.
-    end.block().layout()->setCacheEnabled(true);
+    Text5->appendText(text);
 }
 
 void DrillWindow::endRun()

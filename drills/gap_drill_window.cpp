@@ -11,7 +11,6 @@
 #include "ui/layout.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {

@@ -5,8 +5,8 @@
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "menu_driver.h"
-#include "ui/picture_box.h"
 #include "recording_desktop.h"
+#include "ui/picture_box.h"
 #include "ui/window_registry.h"
 
 #include <QAbstractButton>

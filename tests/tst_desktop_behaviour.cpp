@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "recording_desktop.h"
 #include "ui/accent_keys.h"
 #include "ui/always_on_top.h"
 #include "ui/answer_box.h"
 #include "ui/hover_texts.h"
 #include "ui/message_boxes.h"
 #include "ui/modal_message_box.h"
-#include "recording_desktop.h"
 #include "ui/window_placement.h"
 #include "ui/window_registry.h"
 

@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -52,8 +51,8 @@ QString answerBoxText(const char* window)
 
 QString transcriptOf(const char* window)
 {
-    auto* transcript = in<QPlainTextEdit>(window, "Text5");
-    return transcript ? transcript->toPlainText() : QString();
+    auto* transcript = in<TranscriptBox>(window, "Text5");
+    return transcript ? transcript->text() : QString();
 }
 
 // The window stands in its place, in the middle of the screen: a new window
@@ -582,3 +581,4 @@ int main(int argc, char* argv[])
 }
 
 #include "tst_keyboard_journeys.moc"
+#include "ui/transcript_box.h"

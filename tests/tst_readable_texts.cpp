@@ -18,11 +18,11 @@
 #include "drills/unit10_bank.h"
 #include "drills/unit5_bank.h"
 #include "menu_driver.h"
+#include "recording_desktop.h"
 #include "transformation/transformation_bank.h"
 #include "ui/contrast.h"
 #include "ui/fitting_label.h"
 #include "ui/layout.h"
-#include "recording_desktop.h"
 #include "ui/window_registry.h"
 
 #include <QLabel>

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "recording_desktop.h"
 #include "transformation/transformation_bank.h"
 #include "transformation/transformation_window.h"
 #include "ui/picture_box.h"
-#include "recording_desktop.h"
 #include "window_driver.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <set>
 

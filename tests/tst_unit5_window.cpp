@@ -3,9 +3,9 @@
 
 #include "drills/unit5_bank.h"
 #include "drills/unit5_window.h"
-#include "ui/layout.h"
 #include "recording_desktop.h"
-#include "ui/transcript_layout.h"
+#include "ui/layout.h"
+#include "ui/transcript_box.h"
 #include "ui/window_registry.h"
 #include "window_driver.h"
 
@@ -159,7 +159,7 @@ void Unit5WindowTest::opensReadyForAChoice()
     for (const char* name :
          {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command11"})
         QVERIFY(button(name)->isEnabled());
-    QVERIFY(control<QPlainTextEdit>(window, "Text5")->isReadOnly());
+    QVERIFY(control<TranscriptBox>(window, "Text5")->isReadOnly());
     QCOMPARE(answerBox()->palette().color(QPalette::Base), QColor(255, 192, 255));
     QCOMPARE(answerBox()->palette().color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(label("Label3")->palette().color(QPalette::Window), QColor(64, 64, 64));
@@ -322,7 +322,7 @@ void Unit5WindowTest::transcriptOnScreenAfterEveryAnswer()
     // Sixty answers in a run: the transcript fills its box and scrolls. After
     // every answer the box on screen must be what a paint of it from scratch
     // shows, though only the lines that the answer could change are repainted.
-    auto* box = control<QPlainTextEdit>(window, "Text5");
+    auto* box = control<TranscriptBox>(window, "Text5");
     QWidget* view = box->viewport();
     desktop->scriptRandom({0.37, 0.81, 0.05, 0.66, 0.93, 0.21, 0.5});
     QTest::mouseClick(button("Command11"), Qt::LeftButton);
@@ -351,7 +351,13 @@ void Unit5WindowTest::transcriptOnScreenAfterEveryAnswer()
     // A new run empties the box and keeps its way of repainting.
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     QCOMPARE(transcript(), QString());
-    QVERIFY(qobject_cast<TranscriptLayout*>(box->document()->documentLayout()));
+    QCoreApplication::processEvents();
+    paints.painted = QRegion();
+    const int item = itemOnScreen();
+    answer(unit5Bank[item].answer.toString());
+    QCoreApplication::processEvents();
+    QVERIFY(paints.painted.boundingRect().height() < view->height() / 2);
+    QVERIFY(transcript().contains(unit5Bank[item].answer.toString()));
 }
 
 void Unit5WindowTest::switchingMidRunThenAFullRun()
