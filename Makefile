@@ -9,7 +9,7 @@
 #   make install [PREFIX=/usr/local]   installs program, menu entry, icon, metainfo
 #   make package                       builds a Debian package (.deb) with CPack
 #   make bench                         measures the program against a bare Qt window
-PACKAGES := qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev pkg-config fonts-liberation \
+PACKAGES := qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev libfontconfig-dev pkg-config fonts-liberation \
 	sound-theme-freedesktop cmake g++ make
 TEST_PACKAGES := xvfb xauth xdotool openbox xfwm4 metacity dbus-daemon x11-utils wmctrl desktop-file-utils appstream reuse lintian man-db weston xwayland qt6-wayland
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

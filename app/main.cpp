@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/font_configuration.h"
 #include "app/platform_choice.h"
 #include "app/startup.h"
 
@@ -12,7 +13,9 @@ int main(int argc, char* argv[])
     // that the choice stays with this process and the learner's environment
     // stays as it was given; QApplication takes the option off its arguments.
     ApplicationArguments arguments(argc, argv);
+    FontConfigurationReading fontConfiguration;
     QApplication application(arguments.count(), arguments.values());
+    fontConfiguration.wait();
     startProgram();
     const int status = QApplication::exec();
     discardWindows();

@@ -7,6 +7,7 @@
 // as well, the peak memory of the process, and then it ends. With "splash"
 // it ends as soon as the splash is on screen.
 
+#include "app/font_configuration.h"
 #include "app/startup.h"
 #include "memory.h"
 #include "on_screen.h"
@@ -34,7 +35,10 @@ protected:
 
 int main(int argc, char* argv[])
 {
+    // The program's own start, as its main() makes it.
+    FontConfigurationReading fontConfiguration;
     QApplication application(argc, argv);
+    fontConfiguration.wait();
     // "splash": end with the splash on screen (for profiling the start alone).
     const bool splashOnly = QCoreApplication::arguments().contains(QStringLiteral("splash"));
     OnScreen splash(QStringLiteral("sobre"), [splashOnly](QWidget*) {
