@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/font_configuration.h"
+#include "app/font_preparation.h"
 #include "app/platform_choice.h"
 #include "app/startup.h"
 
@@ -13,10 +13,11 @@ int main(int argc, char* argv[])
     // that the choice stays with this process and the learner's environment
     // stays as it was given; QApplication takes the option off its arguments.
     ApplicationArguments arguments(argc, argv);
-    FontConfigurationReading fontConfiguration;
+    FontPreparation fonts;
     QApplication application(arguments.count(), arguments.values());
-    fontConfiguration.wait();
+    fonts.applicationMade();
     startProgram();
+    fonts.wait();
     const int status = QApplication::exec();
     discardWindows();
     return status;

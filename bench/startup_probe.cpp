@@ -7,7 +7,7 @@
 // as well, the peak memory of the process, and then it ends. With "splash"
 // it ends as soon as the splash is on screen.
 
-#include "app/font_configuration.h"
+#include "app/font_preparation.h"
 #include "app/startup.h"
 #include "memory.h"
 #include "on_screen.h"
@@ -36,9 +36,9 @@ protected:
 int main(int argc, char* argv[])
 {
     // The program's own start, as its main() makes it.
-    FontConfigurationReading fontConfiguration;
+    FontPreparation fonts;
     QApplication application(argc, argv);
-    fontConfiguration.wait();
+    fonts.applicationMade();
     // "splash": end with the splash on screen (for profiling the start alone).
     const bool splashOnly = QCoreApplication::arguments().contains(QStringLiteral("splash"));
     OnScreen splash(QStringLiteral("sobre"), [splashOnly](QWidget*) {
@@ -65,6 +65,7 @@ int main(int argc, char* argv[])
         endOnceBothShown();
     });
     startProgram();
+    fonts.wait();
     FirstTick tick;
     if (QWidget* AboutWindow = WindowRegistry::find(QStringLiteral("sobre")))
         if (auto* timer = AboutWindow->findChild<QObject*>(QStringLiteral("Timer1")))

@@ -3,6 +3,7 @@
 
 #include "app/about_window.h"
 #include "app/exercise_catalogue.h"
+#include "app/font_preparation.h"
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "drills/exercise_row.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -34,6 +36,7 @@ private slots:
     void theLogoMovesBeforeTheSplashIsPainted();
     void theWindowIconComesWithoutAPaintedSplash();
     void theSplashsFirstPicturesAreDrawnByTheBuild();
+    void preparingTheFontsNeverHoldsTheProgram();
     void catalogue_data();
     void catalogue();
     void salirAndASecondLaunchGiveFreshWindows();
@@ -154,6 +157,20 @@ void MainMenuTest::theWindowIconComesWithoutAPaintedSplash()
 
 // The splash's logo and information picture come drawn by the build at the
 // very size the splash shows them, and drawn as the vector picture draws.
+void MainMenuTest::preparingTheFontsNeverHoldsTheProgram()
+{
+    // A program that ends before its application object is made (the
+    // toolkit refusing the display, say) must not wait for the fonts.
+    {
+        FontPreparation fonts;
+    }
+    // With the application object there, the database is filled and answers.
+    FontPreparation fonts;
+    fonts.applicationMade();
+    fonts.wait();
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Serif")));
+}
+
 void MainMenuTest::theSplashsFirstPicturesAreDrawnByTheBuild()
 {
     startupDone = false;
