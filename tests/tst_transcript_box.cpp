@@ -145,6 +145,10 @@ void TranscriptBoxTest::breaksItsLinesAgainForAnotherWidthOrFont()
     boxes.box->setFont(larger);
     boxes.paragraph->setFont(larger);
     QVERIFY(boxes.sameAsOneParagraph());
+    // Ctrl and the wheel zoom the text.
+    boxes.box->zoomIn(3);
+    boxes.paragraph->zoomIn(3);
+    QVERIFY(boxes.sameAsOneParagraph());
     QCOMPARE(boxes.box->text(), written);
 
     // And the box goes on growing from there as the toolkit's does.
