@@ -15,12 +15,7 @@
 TranscriptBox::TranscriptBox(QWidget* parent)
     : QPlainTextEdit(parent)
 {
-    // The box takes a document only with its layout in place; the box owns it.
-    auto* document = new QTextDocument(this);
-    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
-    document->setUndoRedoEnabled(false);
-    document->documentLayout()->setPaintDevice(viewport());
-    setDocument(document);
+    document()->setUndoRedoEnabled(false);
     setReadOnly(true);
 }
 
@@ -52,9 +47,7 @@ void TranscriptBox::breakLastParagraph()
 {
     const QTextBlock last = document()->lastBlock();
     const int lastStart = last.position();
-    const auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
-    layout->ensureBlockLayout(last);
-    const QTextLayout* lines = last.layout();
+    const QTextLayout* lines = laidOut(last);
     brokenAtWidth = lines->lineAt(0).width();
     std::vector<int> lineStarts;
     for (int line = 1; line < lines->lineCount(); ++line)
@@ -93,21 +86,25 @@ QMimeData* TranscriptBox::createMimeDataFromSelection() const
     return copied;
 }
 
+const QTextLayout* TranscriptBox::laidOut(const QTextBlock& paragraph) const
+{
+    static_cast<QPlainTextDocumentLayout*>(document()->documentLayout())
+        ->ensureBlockLayout(paragraph);
+    return paragraph.layout();
+}
+
 qreal TranscriptBox::lineWidth() const
 {
     // Every line is laid out to the same width; a new width has let go of
     // the first line's layout, and laying it out again gives the new width.
-    const QTextBlock first = document()->firstBlock();
-    static_cast<QPlainTextDocumentLayout*>(document()->documentLayout())->ensureBlockLayout(first);
-    return first.layout()->lineAt(0).width();
+    return laidOut(document()->firstBlock())->lineAt(0).width();
 }
 
 void TranscriptBox::rebreakLines()
 {
     const QString written = text();
     clear();
-    if (!written.isEmpty())
-        appendText(written);
+    appendText(written);
     moveCursor(QTextCursor::End);
 }
 

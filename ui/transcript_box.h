@@ -5,6 +5,9 @@
 
 #include <QPlainTextEdit>
 
+class QTextBlock;
+class QTextLayout;
+
 // A read-only box whose text only grows at its end, such as the transcript of
 // a drill run. The toolkit lays a paragraph out whole, shaping every letter of
 // it again, each time the paragraph changes, so a transcript kept as one
@@ -35,6 +38,8 @@ private:
     void rebreakLines();
     // The width the box lays its lines out to now.
     qreal lineWidth() const;
+    // The paragraph's layout, laid out now if it was not.
+    const QTextLayout* laidOut(const QTextBlock& paragraph) const;
 
     // The width the lines were broken for.
     qreal brokenAtWidth = 0;
