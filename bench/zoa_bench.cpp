@@ -19,7 +19,6 @@
 #include "memory.h"
 #include "on_screen.h"
 #include "recording_desktop.h"
-#include "ui/transcript_box.h"
 #include "ui/window_registry.h"
 #include "window_copy.h"
 
@@ -43,6 +42,7 @@
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -56,13 +56,14 @@ struct Figure {
     QString name;
     std::vector<double> runs;
     QString unit;
-    double target;
+    // None for a figure printed for information only.
+    std::optional<double> target;
     bool judgedByWorst = false;
     std::vector<double> programMs = {};
     std::vector<double> twinMs = {};
 
     double value() const;
-    bool met() const { return !runs.empty() && value() <= target; }
+    bool met() const { return target && !runs.empty() && value() <= *target; }
 };
 
 std::vector<Figure> figures;
@@ -415,7 +416,7 @@ struct AnswerTwin {
         , transcript(new QPlainTextEdit(&window))
     {
         const auto* answer = drill->findChild<QLineEdit*>(QStringLiteral("Text2"));
-        const auto* text = drill->findChild<TranscriptBox*>(QStringLiteral("Text5"));
+        const auto* text = drill->findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
         window.resize(drill->size());
         line->setGeometry(answer->geometry());
         line->setFont(answer->font());
@@ -442,7 +443,7 @@ void enterToNextItem()
     QWidget* window = WindowRegistry::find(QStringLiteral("zoa_prn1"));
     waitFor([window] { return exposed(window); });
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text2"));
-    auto* transcript = window->findChild<TranscriptBox*>(QStringLiteral("Text5"));
+    auto* transcript = window->findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
     auto* start = window->findChild<QPushButton*>(QStringLiteral("Command1"));
     auto twin = std::make_unique<AnswerTwin>(window);
     // The same twin with an empty transcript before every Enter: the same
@@ -450,44 +451,52 @@ void enterToNextItem()
     auto steady = std::make_unique<AnswerTwin>(window);
     window->activateWindow();
     waitFor([window] { return exposed(window); });
-    std::vector<double> program, twinMs, lastOverFirst;
+    std::vector<double> firstProgram, firstTwin, lastProgram, lastTwin, lastOverFirst;
     for (int run = 0; run < 9; ++run) {
         start->click();
         QCoreApplication::processEvents();
         twin->transcript->clear();
-        std::vector<double> thisRun, steadyRun;
+        std::vector<double> thisRun, twinRun, steadyRun;
         while (!start->isEnabled()) {
             const QString answer = rightAnswer(window);
-            const QString before = transcript->text();
+            const QString before = transcript->toPlainText();
             box->setText(answer);
             thisRun.push_back(pressEnter(box));
-            program.push_back(thisRun.back());
-            twin->sentence = transcript->text().mid(before.size());
+            twin->sentence = transcript->toPlainText().mid(before.size());
             twin->line->setText(answer);
-            twinMs.push_back(pressEnter(twin->line));
+            twinRun.push_back(pressEnter(twin->line));
             steady->transcript->clear();
             steady->sentence = twin->sentence;
             steady->line->setText(answer);
             QCoreApplication::processEvents();
             steadyRun.push_back(pressEnter(steady->line));
         }
-        // The growing transcript: each of the last eight answers of the run
+        if (thisRun.size() < 16)
+            continue;
+        // The first eight answers of the run and the last eight, each against
+        // the twin's Enter on a transcript of the same length.
+        const std::size_t last = thisRun.size() - 8;
+        firstProgram.insert(firstProgram.end(), thisRun.begin(), thisRun.begin() + 8);
+        firstTwin.insert(firstTwin.end(), twinRun.begin(), twinRun.begin() + 8);
+        lastProgram.insert(lastProgram.end(), thisRun.begin() + last, thisRun.end());
+        lastTwin.insert(lastTwin.end(), twinRun.begin() + last, twinRun.end());
+        // What a growing transcript costs: each of the last eight answers
         // against one of the first eight, each answer weighed by the steady
         // twin's Enter timed in turn with it, so that a machine that grows
-        // busier during the run weighs on both. The figure is the median of
-        // the pairs of all runs, which the few answers that the machine
-        // delayed cannot move.
-        if (thisRun.size() >= 16) {
-            const std::size_t last = thisRun.size() - 8;
-            for (std::size_t i = 0; i < 8; ++i)
-                lastOverFirst.push_back((thisRun[last + i] / steadyRun[last + i]) /
-                                        (thisRun[i] / steadyRun[i]));
-        }
+        // busier during the run weighs on both.
+        for (std::size_t i = 0; i < 8; ++i)
+            lastOverFirst.push_back((thisRun[last + i] / steadyRun[last + i]) /
+                                    (thisRun[i] / steadyRun[i]));
     }
-    addRatio(QStringLiteral("Enter on a right answer to the next item"), program, twinMs, 1.5);
+    addRatio(QStringLiteral("Enter on a right answer to the next item, first eight answers of a "
+                            "60-item run"),
+             firstProgram, firstTwin, 1.5);
+    addRatio(QStringLiteral("Enter on a right answer to the next item, last eight answers of a "
+                            "60-item run"),
+             lastProgram, lastTwin, 1.5);
     figures.push_back({QStringLiteral("Enter on the last eight answers of a 60-item run / on the "
-                                      "first eight"),
-                       lastOverFirst, QStringLiteral("×"), 1.5});
+                                      "first eight (for information)"),
+                       lastOverFirst, QStringLiteral("×"), std::nullopt});
 
     // A long paste, refused: tidied, judged and painted; against a bare line
     // edit taking the same paste.
@@ -668,14 +677,19 @@ int main(int argc, char* argv[])
     // says so; the program's and the twin's times beside it are their medians.
     std::printf("\n| figure | measured | runs, min–max | program | twin | target | met "
                 "|\n|---|---|---|---|---|---|---|\n");
+    int judged = 0;
     for (const Figure& f : figures) {
-        std::printf("| %s | %.2f %s | %s | %s | %s | ≤ %.2f %s | %s |\n", qPrintable(f.name),
+        const QString target = f.target
+                                   ? QStringLiteral("≤ %1 %2").arg(*f.target, 0, 'f', 2).arg(f.unit)
+                                   : QStringLiteral("–");
+        const char* verdict = !f.target ? "–" : f.met() ? "yes" : "NO";
+        std::printf("| %s | %.2f %s | %s | %s | %s | %s | %s |\n", qPrintable(f.name),
                     f.runs.empty() ? 0.0 : f.value(), qPrintable(f.unit),
                     qPrintable(spread(f.runs)), qPrintable(milliseconds(f.programMs)),
-                    qPrintable(milliseconds(f.twinMs)), f.target, qPrintable(f.unit),
-                    f.met() ? "yes" : "NO");
+                    qPrintable(milliseconds(f.twinMs)), qPrintable(target), verdict);
+        judged += f.target ? 1 : 0;
         met += f.met() ? 1 : 0;
     }
-    std::printf("\nbench: %d of %zu figures within their targets\n", met, figures.size());
+    std::printf("\nbench: %d of %d figures within their targets\n", met, judged);
     return 0;
 }

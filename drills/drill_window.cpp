@@ -9,10 +9,10 @@
 #include "ui/desktop.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
-#include "ui/transcript_box.h"
 #include "ui/window_placement.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -110,8 +110,9 @@ DrillLooks DrillWindow::looks() const
 
 void DrillWindow::makeTranscriptBox(QRect geometry)
 {
-    Text5 = new TranscriptBox(background);
+    Text5 = new QPlainTextEdit(background);
     Text5->setObjectName(QStringLiteral("Text5"));
+    Text5->setReadOnly(true);
     Text5->setGeometry(geometry);
     Text5->setFont(layoutFont(QStringLiteral("Times New Roman"), 12));
     Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -327,7 +328,13 @@ void DrillWindow::acceptAnswer()
 
 void DrillWindow::writeToTranscript(const QString& text)
 {
-    Text5->appendText(text);
+    // The transcript is one paragraph, as the text is written: a screen
+    // reader, a copy and a triple click take it whole. A cursor of the
+    // document, not the box's own, writes at the end whatever the learner has
+    // selected, in one edit.
+    QTextCursor end(Text5->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
 }
 
 void DrillWindow::endRun()

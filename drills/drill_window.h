@@ -16,7 +16,7 @@
 class AnswerBox;
 class QLabel;
 class QMenu;
-class TranscriptBox;
+class QPlainTextEdit;
 class QPushButton;
 
 // The faces and looks the drill windows' layouts share. The labels that show
@@ -147,7 +147,7 @@ protected:
     QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;
     AnswerBox* Text2 = nullptr;
-    TranscriptBox* Text5 = nullptr;
+    QPlainTextEdit* Text5 = nullptr;
     QMenu* mnuOptions = nullptr;
     HoverTexts* hover = nullptr;
 

@@ -9,12 +9,12 @@
 #include "ui/answer_box.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
-#include "ui/transcript_box.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 Unit5Window::Unit5Window(QWidget* parent)

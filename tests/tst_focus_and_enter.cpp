@@ -17,6 +17,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -234,12 +235,12 @@ void FocusAndEnterTest::enterPressesTheFocusedButtonOnly()
 
     // The read-only transcript does nothing with Enter.
     QTest::keyClick(control<QPushButton>(drill, "Command1"), Qt::Key_Return);
-    auto* transcript = control<TranscriptBox>(drill, "Text5");
+    auto* transcript = control<QPlainTextEdit>(drill, "Text5");
     const QString item = control<QLabel>(drill, "Label9")->text();
     QVERIFY(!item.isEmpty());
     QTest::keyClick(transcript, Qt::Key_Return);
     QCOMPARE(control<QLabel>(drill, "Label9")->text(), item);
-    QCOMPARE(transcript->text(), QString());
+    QCOMPARE(transcript->toPlainText(), QString());
     QCOMPARE(desktop->messages.size(), 1);
 
     // An option button keeps its own Enter: it is not chosen by it.
@@ -272,7 +273,7 @@ void FocusAndEnterTest::enterAfterTheEndOfARunStartsTheNext()
     QTest::keyClick(comenzar, Qt::Key_Return);
     QVERIFY(!comenzar->isEnabled());
     QVERIFY(!control<QLabel>(drill, "Label9")->text().isEmpty());
-    QCOMPARE(control<TranscriptBox>(drill, "Text5")->text(), QString());
+    QCOMPARE(control<QPlainTextEdit>(drill, "Text5")->toPlainText(), QString());
 }
 
 void FocusAndEnterTest::enterAfterTheEndOfAConstructionRunStartsTheNext()
@@ -296,4 +297,3 @@ void FocusAndEnterTest::enterAfterTheEndOfAConstructionRunStartsTheNext()
 
 QTEST_MAIN(FocusAndEnterTest)
 #include "tst_focus_and_enter.moc"
-#include "ui/transcript_box.h"

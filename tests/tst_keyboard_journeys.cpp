@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -51,8 +52,8 @@ QString answerBoxText(const char* window)
 
 QString transcriptOf(const char* window)
 {
-    auto* transcript = in<TranscriptBox>(window, "Text5");
-    return transcript ? transcript->text() : QString();
+    auto* transcript = in<QPlainTextEdit>(window, "Text5");
+    return transcript ? transcript->toPlainText() : QString();
 }
 
 // The window stands in its place, in the middle of the screen: a new window
@@ -581,4 +582,3 @@ int main(int argc, char* argv[])
 }
 
 #include "tst_keyboard_journeys.moc"
-#include "ui/transcript_box.h"

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -96,7 +97,7 @@ void RealDesktopTest::englishKeysTypeSpanishLetters()
     QWidget* window = launchFromMenu("AniButton9", "zoa_prn1"); // exercise 3
     QVERIFY(window);
     auto* box = control<QLineEdit>(window, "Text2");
-    auto* transcript = control<TranscriptBox>(window, "Text5");
+    auto* transcript = control<QPlainTextEdit>(window, "Text5");
 
     desktop.scriptRandom({9.5 / 12}); // item 9: "los miráis"
     QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
@@ -109,7 +110,8 @@ void RealDesktopTest::englishKeysTypeSpanishLetters()
     box->clear();
     QVERIFY(xdotool({"type", "--delay", "40", "los mir"}));
     QVERIFY(xdotool({"key", "--delay", "40", "apostrophe", "i", "s", "Return"}));
-    QTRY_COMPARE_PATIENTLY(transcript->text(), QStringLiteral("Vosotros también los miráis. "));
+    QTRY_COMPARE_PATIENTLY(transcript->toPlainText(),
+                           QStringLiteral("Vosotros también los miráis. "));
     QVERIFY(desktop.events.isEmpty());
 }
 
@@ -291,4 +293,3 @@ int main(int argc, char* argv[])
 }
 
 #include "tst_real_desktop.moc"
-#include "ui/transcript_box.h"

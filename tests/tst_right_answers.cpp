@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -182,7 +183,7 @@ void RightAnswersTest::answerOneItem()
     desktop->events.clear();
     desktop->messages.clear();
     auto* box = control<QLineEdit>(shown, "Text2");
-    auto* text5 = control<TranscriptBox>(shown, "Text5");
+    auto* text5 = control<QPlainTextEdit>(shown, "Text5");
     const QString base = control<QLabel>(shown, "Label9")->text();
     typeText(box, typed);
     if (byMouse)
@@ -193,12 +194,12 @@ void RightAnswersTest::answerOneItem()
         QCOMPARE(desktop->beeps, 1);
         QCOMPARE(desktop->messages.size(), 1);
         QCOMPARE(desktop->messages.first().text, refusal);
-        QCOMPARE(text5->text(), QString());
+        QCOMPARE(text5->toPlainText(), QString());
         QCOMPARE(box->text(), typed);
         QCOMPARE(control<QLabel>(shown, "Label9")->text(), base); // the item stays
     } else {
         QCOMPARE(desktop->events, QStringList());
-        QCOMPARE(text5->text(), transcript);
+        QCOMPARE(text5->toPlainText(), transcript);
     }
 }
 
@@ -274,4 +275,3 @@ void RightAnswersTest::sentenceConstruction()
 
 QTEST_MAIN(RightAnswersTest)
 #include "tst_right_answers.moc"
-#include "ui/transcript_box.h"

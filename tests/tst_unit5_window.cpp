@@ -5,7 +5,6 @@
 #include "drills/unit5_window.h"
 #include "recording_desktop.h"
 #include "ui/layout.h"
-#include "ui/transcript_box.h"
 #include "ui/window_registry.h"
 #include "window_driver.h"
 
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -159,7 +157,7 @@ void Unit5WindowTest::opensReadyForAChoice()
     for (const char* name :
          {"Command5", "Command6", "Command7", "Command8", "Command9", "Command10", "Command11"})
         QVERIFY(button(name)->isEnabled());
-    QVERIFY(control<TranscriptBox>(window, "Text5")->isReadOnly());
+    QVERIFY(control<QPlainTextEdit>(window, "Text5")->isReadOnly());
     QCOMPARE(answerBox()->palette().color(QPalette::Base), QColor(255, 192, 255));
     QCOMPARE(answerBox()->palette().color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(label("Label3")->palette().color(QPalette::Window), QColor(64, 64, 64));
@@ -293,17 +291,6 @@ void Unit5WindowTest::typingAccentKeysAndEnter()
 
 namespace {
 
-// Records the area of each paint of a widget.
-struct PaintedArea : QObject {
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
 // What the window shows of a widget now, as its last paints left it.
 QImage shownOnScreen(QWidget* widget)
 {
@@ -321,43 +308,34 @@ void Unit5WindowTest::transcriptOnScreenAfterEveryAnswer()
 {
     // Sixty answers in a run: the transcript fills its box and scrolls. After
     // every answer the box on screen must be what a paint of it from scratch
-    // shows, though only the lines that the answer could change are repainted.
-    auto* box = control<TranscriptBox>(window, "Text5");
+    // shows.
+    auto* box = control<QPlainTextEdit>(window, "Text5");
     QWidget* view = box->viewport();
     desktop->scriptRandom({0.37, 0.81, 0.05, 0.66, 0.93, 0.21, 0.5});
     QTest::mouseClick(button("Command11"), Qt::LeftButton);
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    PaintedArea paints;
-    view->installEventFilter(&paints);
     int answers = 0;
-    int smallRepaints = 0;
     while (!button("Command1")->isEnabled() && answers < 60) {
         const int item = itemOnScreen();
         QVERIFY(item >= 0);
-        paints.painted = QRegion();
         answer(unit5Bank[item].answer.toString());
         QCoreApplication::processEvents();
         ++answers;
-        if (paints.painted.boundingRect().height() < view->height() / 2)
-            ++smallRepaints;
         const QImage fresh = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY2(shownOnScreen(view) == fresh,
                  qPrintable(QStringLiteral("after answer %1").arg(answers)));
     }
     QCOMPARE(answers, 60);
     QVERIFY(box->verticalScrollBar()->maximum() > 0);
-    QCOMPARE(smallRepaints, answers);
-    // A new run empties the box and keeps its way of repainting.
+    // A new run empties the box and writes from its start again.
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     QCOMPARE(transcript(), QString());
-    QCoreApplication::processEvents();
-    paints.painted = QRegion();
     const int item = itemOnScreen();
     answer(unit5Bank[item].answer.toString());
     QCoreApplication::processEvents();
-    QVERIFY(paints.painted.boundingRect().height() < view->height() / 2);
     QVERIFY(transcript().contains(unit5Bank[item].answer.toString()));
+    QCOMPARE(shownOnScreen(view), view->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void Unit5WindowTest::switchingMidRunThenAFullRun()

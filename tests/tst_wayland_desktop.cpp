@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -189,7 +190,9 @@ void OnWaylandAlone::drillRunAndOnTop()
         QCOMPARE(desktop.messages.first().text,
                  QStringLiteral("El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en "
                                 "\"Comenzar\"."));
-        QCOMPARE(control<TranscriptBox>(drill, "Text5")->text().count(QStringLiteral("Sí, ")), 7);
+        QCOMPARE(
+            control<QPlainTextEdit>(drill, "Text5")->toPlainText().count(QStringLiteral("Sí, ")),
+            7);
     }
 
     // The real desktop from here on: the window's flags go to the compositor.
@@ -270,4 +273,3 @@ int main(int argc, char* argv[])
 }
 
 #include "tst_wayland_desktop.moc"
-#include "ui/transcript_box.h"

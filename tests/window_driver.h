@@ -8,13 +8,13 @@
 
 #include "patience.h"
 #include "recording_desktop.h"
-#include "ui/transcript_box.h"
 #include "ui/window_registry.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -179,7 +179,7 @@ protected:
     QPushButton* button(const char* name) const { return control<QPushButton>(window, name); }
     QLabel* label(const char* name) const { return control<QLabel>(window, name); }
     QLineEdit* answerBox() const { return control<QLineEdit>(window, "Text2"); }
-    QString transcript() const { return control<TranscriptBox>(window, "Text5")->text(); }
+    QString transcript() const { return control<QPlainTextEdit>(window, "Text5")->toPlainText(); }
 
     // Puts the whole answer in the box at once and presses Enter.
     void answer(const QString& text)

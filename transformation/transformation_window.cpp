@@ -15,9 +15,9 @@
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
 #include "ui/picture_box.h"
-#include "ui/transcript_box.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
