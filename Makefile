@@ -11,7 +11,7 @@
 #   make bench                         measures the program against a bare Qt window
 PACKAGES := qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev libfontconfig-dev pkg-config fonts-liberation \
 	sound-theme-freedesktop cmake g++ make
-TEST_PACKAGES := xvfb xauth xdotool openbox xfwm4 metacity dbus-daemon x11-utils wmctrl desktop-file-utils appstream reuse lintian man-db weston xwayland qt6-wayland
+TEST_PACKAGES := xvfb xauth xdotool openbox xfwm4 metacity dbus-daemon x11-utils wmctrl desktop-file-utils appstream reuse lintian man-db weston xwayland qt6-wayland orca speech-dispatcher speech-dispatcher-espeak-ng
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 

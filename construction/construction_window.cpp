@@ -6,8 +6,10 @@
 #include "construction/construction_help_text.h"
 #include "construction/construction_judging.h"
 #include "construction/sentence_patterns.h"
+#include "construction/set_pictures.h"
 #include "drills/answer_rules.h"
 #include "drills/item_draw.h"
+#include "drills/spoken_item.h"
 #include "ui/answer_box.h"
 #include "ui/contrast.h"
 #include "ui/desktop.h"
@@ -39,6 +41,22 @@ void unselect(QRadioButton* option)
     option->setAutoExclusive(false);
     option->setChecked(false);
     option->setAutoExclusive(true);
+}
+
+// The texts of the labels that show, as a learner who looks reads them.
+QString shownTexts(std::initializer_list<const QLabel*> labels)
+{
+    QStringList texts;
+    for (const QLabel* label : labels)
+        if (!label->isHidden() && !label->text().isEmpty())
+            texts << label->text();
+    return texts.join(u' ');
+}
+
+QString named(const QString& name, const QString& text)
+{
+    const QString said = AnswerRules::trimBlanks(text);
+    return said.isEmpty() ? QString() : name + QStringLiteral(": ") + said;
 }
 
 } // namespace
@@ -190,6 +208,7 @@ void ConstructionWindow::resetWindow()
     Label11->clear();
     Label11->hide();
     Label12->hide();
+    describeItem({});
     shownCount = 0;
     item = {};
     markEverySetUnasked();
@@ -281,7 +300,7 @@ void ConstructionWindow::logica()
 
 void ConstructionWindow::showSet(int set)
 {
-    Image1->setPicture(Picture::numbered(set + firstSetPicture), Vocabulary::words().rowWords[set]);
+    Image1->setPicture(Picture::numbered(set + firstSetPicture), setPictureDescription(set));
 }
 
 bool ConstructionWindow::startItem()
@@ -341,6 +360,15 @@ void ConstructionWindow::showAnswerBox()
     Command7->show();
     Command1->show();
     prepareSolutionLines();
+    describeItem(spokenItemOnScreen());
+}
+
+QString ConstructionWindow::spokenItemOnScreen() const
+{
+    return spokenItem(
+        {.baseSentence = Label7->isHidden() ? QString() : Label7->text(),
+         .questionWord = Label11->isHidden() ? QString() : Label11->text(),
+         .pictures = {spokenPicture(QStringLiteral("Imagen"), Image1->accessibleDescription())}});
 }
 
 void ConstructionWindow::prepareSolutionLines()
@@ -407,18 +435,27 @@ void ConstructionWindow::checkAnswer()
     applyVerdict(verdict, Text2,
                  {// A small capital is corrected with a beep alone; the learner
                   // sends the corrected answer with the next Enter.
-                  .capitalCorrected = [] { desktop().beep(); },
+                  .capitalCorrected =
+                      [this] {
+                          desktop().beep();
+                          tellTheListener(QStringLiteral("¡Atención a las mayúsculas!"), {});
+                      },
                   .right = [this] { acceptAnswer(); },
                   .wrong = [this] { refuseAnswer(); }});
 }
 
 void ConstructionWindow::acceptAnswer()
 {
+    const QString sentence = Text2->text();
     Label3->clear();
     Label10->clear();
     item.modelAnswer.clear();
     if (exerciseChosen())
         pickNextSet();
+    // A listener hears the verdict and the next item; the end of a run, or a
+    // set that makes no sense with the persons chosen, is said by its box.
+    if (shownCount > 0 && Text2->isVisible())
+        tellTheListener(spokenRightAnswer(sentence), spokenItemOnScreen());
 }
 
 void ConstructionWindow::refuseAnswer()
@@ -428,6 +465,8 @@ void ConstructionWindow::refuseAnswer()
     Label4->show();
     // The keys go back to the box also when Siguiente was clicked.
     Text2->focusAtEnd();
+    // The line is this window's refusal box: a listener hears it, and the item.
+    tellTheListener(wrongAnswer, spokenItemOnScreen());
 }
 
 void ConstructionWindow::showSolution()
@@ -439,6 +478,7 @@ void ConstructionWindow::showSolution()
     }
     prepareSolutionLines();
     Text2->setFocus();
+    tellTheListener(named(QStringLiteral("Solución"), shownTexts({Label3, Label10})), {});
 }
 
 void ConstructionWindow::showModel()
@@ -465,6 +505,10 @@ void ConstructionWindow::showModel()
     // The model ends any run: the next Comenzar starts a new one, in full.
     shownCount = 0;
     markEverySetUnasked();
+    // The model stands in the answer box, under its question.
+    QStringList shown{shownTexts({Label7}), model, shownTexts({Label10})};
+    shown.removeAll(QString());
+    tellTheListener(named(QStringLiteral("Modelo"), shown.join(u' ')), {});
 }
 
 void ConstructionWindow::showWords()

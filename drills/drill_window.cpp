@@ -256,6 +256,7 @@ void DrillWindow::resetExercise()
     Label7->clear();
     Label8->clear();
     Label9->clear();
+    describeItem({});
     Text2->clear();
     Text5->clear();
     // A run abandoned here leaves answered marks behind; the next run must
@@ -266,6 +267,8 @@ void DrillWindow::resetExercise()
 
 void DrillWindow::startRun()
 {
+    // Where the keys already are, a screen reader does not read the box again.
+    const bool keysWereInTheAnswerBox = Text2->hasFocus();
     Command2->show();
     Command4->show();
     Command2->setEnabled(true);
@@ -284,6 +287,14 @@ void DrillWindow::startRun()
     showItem();
     Command1->setEnabled(false);
     afterItemShown();
+    describeItem(spokenItemOnScreen());
+    if (keysWereInTheAnswerBox)
+        tellTheListener({}, spokenItemOnScreen());
+}
+
+QString DrillWindow::spokenItemOnScreen() const
+{
+    return spokenItem(shownItem());
 }
 
 void DrillWindow::pickFirstItem(int first, int last)
@@ -310,12 +321,14 @@ void DrillWindow::pickNextItem(int first, int last)
     Text2->clear();
     Text2->setFocus();
     afterItemShown();
+    describeItem(spokenItemOnScreen());
 }
 
 void DrillWindow::acceptAnswer()
 {
     answered[std::size_t(currentItem)] = true;
-    appendTranscript();
+    const QString line = transcriptLine();
+    writeToTranscript(line);
     // The caret at the end of the transcript, and the newest sentence in view.
     if (!Text5->textCursor().atEnd())
         Text5->moveCursor(QTextCursor::End);
@@ -324,6 +337,10 @@ void DrillWindow::acceptAnswer()
         if (const DrillExercise* exercise = chosenExercise())
             pickNextItem(exercise->first, exercise->last);
     }
+    // A listener hears the verdict and the next item; the end of a run is
+    // said by its box.
+    if (shownCount > 0 && hasItem())
+        tellTheListener(spokenRightAnswer(line), spokenItemOnScreen());
 }
 
 void DrillWindow::writeToTranscript(const QString& text)
@@ -357,6 +374,7 @@ void DrillWindow::endRun()
 
 void DrillWindow::clearItemDisplay()
 {
+    describeItem({});
     Label6->clear();
     Label7->clear();
     Label8->clear();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drills/exercise_row.h"
+#include "drills/spoken_item.h"
 #include "drills/verdict.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
@@ -116,9 +117,10 @@ protected:
     virtual void showItem() = 0;
     // Judges the tidied answer to the item on screen; touches nothing.
     virtual Verdict judge(const QString& tidied) const = 0;
-    virtual void appendTranscript() = 0;
-    // Writes at the end of the transcript, wherever a click has put its caret.
-    void writeToTranscript(const QString& text);
+    // The line a right answer adds to the transcript.
+    virtual QString transcriptLine() const = 0;
+    // The texts of the item on screen, as a screen reader says them.
+    virtual ShownItem shownItem() const = 0;
     virtual QString runTitle() const = 0;
     virtual QString refuseTitle() const = 0;
     virtual QString helpText() const = 0;
@@ -157,6 +159,10 @@ protected:
 
 private:
     void loadWindow(QSize clientArea);
+    // Writes at the end of the transcript, wherever a click has put its caret.
+    void writeToTranscript(const QString& text);
+    // The item on screen as a screen reader says it.
+    QString spokenItemOnScreen() const;
     // One button per row of the window's exercise table, in the table's order.
     void makeExerciseButtons(std::vector<ExerciseRow> rows);
     QList<QWidget*> exerciseButtonsInTabOrder() const;

@@ -60,8 +60,11 @@ void GapDrillWindow::afterRefusal()
 {
     // Refusals count while the item is on screen in a run, not after an
     // exercise change has taken it away.
-    if (shownCount > 0 && ++refusalsOfItem >= refusalsBeforeSolution)
+    if (shownCount > 0 && ++refusalsOfItem >= refusalsBeforeSolution && Command12->isHidden()) {
         Command12->show();
+        tellTheListener(QStringLiteral("Ya puede ver la solución: botón Solución, Alt+L."),
+                        spokenItem(shownItem()));
+    }
 }
 
 void GapDrillWindow::makeSolutionButton(QPoint topLeftTwips, const QFont& font)
@@ -100,10 +103,19 @@ void GapDrillWindow::clearItemDisplay()
     hideSolution();
 }
 
-void GapDrillWindow::appendTranscript()
+QString GapDrillWindow::transcriptLine() const
 {
     // The sentence as the learner made it: their answer, which may be another
     // right one than the stored answer.
-    writeToTranscript(transcriptEntry(
-        item().lead.toString(), AnswerRules::trimBlanks(Text2->text()), item().tail.toString()));
+    return transcriptEntry(item().lead.toString(), AnswerRules::trimBlanks(Text2->text()),
+                           item().tail.toString());
+}
+
+ShownItem GapDrillWindow::shownItem() const
+{
+    return {.baseSentence = Label9->isHidden() ? QString() : Label9->text(),
+            .gap = true,
+            .lead = Label6->text(),
+            .tail = Label7->text(),
+            .personHint = Label8->text()};
 }

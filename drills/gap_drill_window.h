@@ -21,7 +21,8 @@ protected:
     void showItem() override;
     Verdict judge(const QString& tidied) const override;
     void afterRefusal() override;
-    void appendTranscript() override;
+    QString transcriptLine() const override;
+    ShownItem shownItem() const override;
     QString runTitle() const override;
     QString refuseTitle() const override;
     void resetExercise() override;

@@ -111,6 +111,17 @@ void Unit10Window::afterItemShown()
     Ikon2();
 }
 
+ShownItem Unit10Window::shownItem() const
+{
+    // The line above the sentence names the preposition to use.
+    ShownItem shown = GapDrillWindow::shownItem();
+    shown.cueName = QStringLiteral("Preposición");
+    shown.cue = std::exchange(shown.baseSentence, QString());
+    shown.pictures = {spokenPicture(QStringLiteral("Persona"), Image1->accessibleDescription()),
+                      spokenPicture(QStringLiteral("Símbolo"), Image2->accessibleDescription())};
+    return shown;
+}
+
 void Unit10Window::Ikon()
 {
     if (hasItem())

@@ -25,6 +25,7 @@ protected:
     void resetExercise() override;
     void beforeFirstDraw() override;
     void afterItemShown() override;
+    ShownItem shownItem() const override;
 
 private:
     // Shows the person picture of the item on screen.

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -54,7 +55,39 @@ void walk(QAccessibleInterface* node, const QString& path, QStringList& nameless
              reached);
 }
 
+// What a screen reader is offered to say: the notifications shown, in order,
+// each as the accessibility layer names it.
+class NotificationsShown : public QObject {
+public:
+    NotificationsShown() { qApp->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
+            if (shown && shown->role() == QAccessible::Notification)
+                texts << shown->text(QAccessible::Name);
+        }
+        return false;
+    }
+};
+
+// One step of a learner's walk, keys only, and what a screen reader has then:
+// the answer box's description, which it reads with the box, and the
+// notifications shown during the step.
+struct Step {
+    // Typed into the answer box in place of its text, then Enter; empty: Enter
+    // on the text the box holds; null: Enter on the start button.
+    QString keys;
+    QString description;
+    QStringList notifications;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<Step>)
 
 class AccessibilityTest : public QObject, WindowFixture {
     Q_OBJECT
@@ -64,6 +97,8 @@ private slots:
     void cleanup();
     void everyReachableControlHasAName_data();
     void everyReachableControlHasAName();
+    void itemsAndVerdictsReachTheListener_data();
+    void itemsAndVerdictsReachTheListener();
 };
 
 void AccessibilityTest::initTestCase()
@@ -122,6 +157,131 @@ void AccessibilityTest::everyReachableControlHasAName()
     walk(QAccessible::queryAccessibleInterface(shown), window, nameless, reached);
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u'\n')));
     QVERIFY(reached >= 3);
+}
+
+void AccessibilityTest::itemsAndVerdictsReachTheListener_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QList<Step>>("steps");
+    // The recording desktop draws 0.0: every run takes its items in order.
+    const QString unit5First = QStringLiteral("Pedro ve a Carmen. Yo también … .");
+    const QString unit5Second = QStringLiteral("El periodista busca al director. Tú también … .");
+    const QString unit5Third =
+        QStringLiteral("La maestra enseña a los niños. El maestro también … .");
+    QTest::newRow("Unit 5: right, wrong three times, right")
+        << "AniButton9"
+        << "zoa_prn1"
+        << QList<Step>{
+               {{}, unit5First, {}},
+               {QStringLiteral("la veo"),
+                unit5Second,
+                {QStringLiteral("Correcto: Yo también la veo. ") + unit5Second}},
+               {QStringLiteral("lo busco"), unit5Second, {}},
+               // After the box, the answer box gets the keys back and is read, item and all.
+               {QStringLiteral("lo busca"),
+                unit5Second,
+                {QStringLiteral("Ya puede ver la solución: botón Solución, Alt+L.")}},
+               {QStringLiteral("lo buscaste"), unit5Second, {}},
+               {QStringLiteral("lo buscas"),
+                unit5Third,
+                {QStringLiteral("Correcto: Tú también lo buscas. ") + unit5Third}}};
+    QTest::newRow("Unit 5: a capital corrected")
+        << "AniButton10"
+        << "zoa_prn1"
+        << QList<Step>{{{}, QStringLiteral("¿Dónde esperáis el taxi? … en la calle."), {}},
+                       {QStringLiteral("lo esperamos"),
+                        QStringLiteral("¿Qué regaláis a las chicas? … unos libros."),
+                        {QStringLiteral("Correcto: Lo esperamos en la calle.")}}};
+    QTest::newRow("Unit 10, 10/6: person and symbol")
+        << "AniPushButton2"
+        << "zoa_prn4"
+        << QList<Step>{
+               {{},
+                QStringLiteral("El perro corre … . Persona: 2 2 · vosotros. Símbolo: detrás de."),
+                {}},
+               {QStringLiteral("detrás de vosotros"),
+                QStringLiteral("Los niños juegan … . Persona: 3 · ella."),
+                {QStringLiteral("Correcto: El perro corre detrás de vosotros. Los niños juegan … . "
+                                "Persona: 3 · ella.")}}};
+    QTest::newRow("Unit 10, 10/5: preposition and person")
+        << "AniPushButton1"
+        << "zoa_prn4"
+        << QList<Step>{
+               {{},
+                QStringLiteral("El cartero trae una carta … . Preposición: para. Persona: 2 · tú."),
+                {}}};
+    QTest::newRow("transformation 9/11: cue")
+        << "AniButton14"
+        << "zoa_prn2"
+        << QList<Step>{
+               {{}, QStringLiteral("Estudiamos el español. Pista: estar."), {}},
+               {QStringLiteral("Estamos estudiándolo."),
+                QStringLiteral("No te espero. Pista: poder."),
+                {QStringLiteral("Correcto: Estamos estudiándolo. No te espero. Pista: poder.")}}};
+    QTest::newRow("transformation 10/7: picture")
+        << "AniButton13"
+        << "zoa_prn2" << QList<Step>{{{}, QStringLiteral("¿A quién buscas? Persona: 2 · tú."), {}}};
+    const QString firstSet = QStringLiteral(
+        "Imagen: El jefe, detrás de su mesa, da un ramo de flores a la secretaria. Palabras: dar, "
+        "jefe, secretaria, flor.");
+    const QString secondSet = QStringLiteral(
+        "Imagen: En la biblioteca, el bibliotecario da unos libros a dos lectores. Palabras: "
+        "prestar, bibliotecario, lector, libro.");
+    QTest::newRow("construction: wrong, capital, right")
+        << "AniButton12"
+        << "zoa_prn3"
+        << QList<Step>{
+               {{}, firstSet, {}},
+               {QStringLiteral("El jefe"),
+                firstSet,
+                {QStringLiteral("No es correcto. Pruébelo otra vez. ¡Atención a la ortografía! ") +
+                 firstSet}},
+               {QStringLiteral("el jefe da las flores a la secretaria."),
+                firstSet,
+                {QStringLiteral("¡Atención a las mayúsculas!")}},
+               {QStringLiteral(""),
+                secondSet,
+                {QStringLiteral("Correcto: El jefe da las flores a la secretaria. ") + secondSet}}};
+}
+
+void AccessibilityTest::itemsAndVerdictsReachTheListener()
+{
+    QFETCH(QString, icon);
+    QFETCH(QString, window);
+    QFETCH(QList<Step>, steps);
+    NotificationsShown heard;
+    MainMenu* menu = menuOnScreen();
+    QVERIFY(menu);
+    QTest::mouseClick(menu->findChild<QAbstractButton*>(icon), Qt::LeftButton);
+    QWidget* shown = WindowRegistry::find(window);
+    QVERIFY(shown && QTest::qWaitForWindowActive(shown, patienceMs));
+    auto* answer = shown->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    QAccessibleInterface* answerBox = QAccessible::queryAccessibleInterface(answer);
+    int number = 0;
+    for (const Step& step : steps) {
+        // What the program does once a step's action is over has run, as it
+        // has before a learner's next key.
+        QCoreApplication::processEvents();
+        heard.texts.clear();
+        QWidget* keys = QApplication::focusWidget();
+        if (step.keys.isNull()) {
+            QVERIFY2(keys && keys != answer, "the keys are on the start button");
+            QTest::keyClick(keys, Qt::Key_Return);
+        } else {
+            QCOMPARE(keys, answer);
+            if (!step.keys.isEmpty()) {
+                answer->selectAll();
+                typeText(answer, step.keys);
+            }
+            QTest::keyClick(answer, Qt::Key_Return);
+        }
+        const QByteArray where = QByteArray::number(++number);
+        QVERIFY2(answerBox->text(QAccessible::Description) == step.description,
+                 where + ": " + answerBox->text(QAccessible::Description).toUtf8());
+        QVERIFY2(heard.texts == step.notifications, where + ": " + heard.texts.join(u'|').toUtf8());
+        QCOMPARE(answerBox->text(QAccessible::Name), QStringLiteral("Respuesta"));
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

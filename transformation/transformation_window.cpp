@@ -158,9 +158,18 @@ Verdict TransformationWindow::judge(const QString& tidied) const
         tidied, acceptedAnswers(item(), exercise ? exercise->alsoRight : AlsoRightRule::None));
 }
 
-void TransformationWindow::appendTranscript()
+QString TransformationWindow::transcriptLine() const
 {
-    writeToTranscript(QLatin1Char(' ') + Text2->text());
+    return QLatin1Char(' ') + Text2->text();
+}
+
+ShownItem TransformationWindow::shownItem() const
+{
+    return {
+        .baseSentence = Label9->text(),
+        .cueName = QStringLiteral("Pista"),
+        .cue = Label8->text(),
+        .pictures = {spokenPicture(QStringLiteral("Persona"), Image1->accessibleDescription())}};
 }
 
 void TransformationWindow::showSolution()

@@ -27,7 +27,8 @@ protected:
     std::size_t itemCount() const override { return transformationBank.size(); }
     void showItem() override;
     Verdict judge(const QString& tidied) const override;
-    void appendTranscript() override;
+    QString transcriptLine() const override;
+    ShownItem shownItem() const override;
     QString runTitle() const override;
     QString refuseTitle() const override;
     QString helpText() const override;

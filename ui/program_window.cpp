@@ -4,6 +4,7 @@
 #include "ui/program_window.h"
 
 #include "ui/always_on_top.h"
+#include "ui/announcer.h"
 #include "ui/answer_box.h"
 #include "ui/layout.h"
 #include "ui/message_boxes.h"
@@ -121,4 +122,27 @@ void ProgramWindow::settleKeys(const BeforeTheBox& before)
     const bool answerHidden = before.answerBoxWasShown && !takesKeys(answer);
     if (runEnded || answerHidden || !takesKeys(focusWidget()))
         keysToStart();
+}
+
+void ProgramWindow::describeItem(const QString& spoken)
+{
+    if (AnswerBox* answer = keysAnswerBox())
+        answer->setAccessibleDescription(spoken);
+}
+
+void ProgramWindow::tellTheListener(const QString& news, const QString& item)
+{
+    QStringList parts;
+    if (!news.isEmpty())
+        parts << news;
+    // After a message box the window gets the keys back, and a screen reader
+    // reads the answer box, item and all, as they come.
+    const bool keysComeBack = keysToSettle.has_value() || !isActiveWindow();
+    if (!item.isEmpty() && !keysComeBack)
+        parts << item;
+    if (parts.isEmpty())
+        return;
+    if (!announcer)
+        announcer = new Announcer(background);
+    announcer->say(parts.join(u' '));
 }

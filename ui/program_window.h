@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <optional>
 
+class Announcer;
 class AnswerBox;
 class QAction;
 class QLineEdit;
@@ -54,6 +55,15 @@ protected:
     virtual bool runGoesOn() const { return false; }
     bool event(QEvent* event) override;
 
+    // What a screen reader says of the item on screen: the answer box's
+    // description, which it reads whenever the box gets the keys; empty
+    // between runs.
+    void describeItem(const QString& spoken);
+    // Says news to a screen reader (ui/announcer.h), and the item after it.
+    // When the action has shown a message box, the window gets its keys back
+    // after it, and the answer box is read, item and all: then the news alone.
+    void tellTheListener(const QString& news, const QString& item);
+
     QWidget* background;
     QAction* mnuOntop = nullptr;
 
@@ -67,4 +77,6 @@ private:
     void settleKeys(const BeforeTheBox& before);
 
     std::optional<BeforeTheBox> keysToSettle;
+    // Made when there is first something to say.
+    Announcer* announcer = nullptr;
 };
