@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,9 +28,13 @@ struct QuestionWord {
 
 // The words of one set, named as the sentence rules name them. HACE and HACES
 // are "hace" and "haces", or "hacen" and "hacéis" in the plural set; TU is
-// "tú", or "vosotros".
+// "tú", or "vosotros". AMI2, ATI2, YO2 and TU2 are AMI, ATI, YO and TU in the
+// other gender where the person has one ("a nosotras" beside "a nosotros"),
+// and the same words where it has none: the person badges the learner
+// chooses ("1 / 1 1", "2 / 2 2") give no gender.
 struct Words {
     QString S, IO, DD, DI, V1, V2, V3, LO, LE, TE, ME, AMI, ATI, AUD, UD, YO, TU, QW, HACE, HACES;
+    QString AMI2{}, ATI2{}, YO2{}, TU2{};
 };
 
 struct WordCode {
@@ -44,6 +49,13 @@ constexpr WordCode wordCodes[] = {
     {u"LE",  &Words::LE},  {u"TE",  &Words::TE},  {u"ME",  &Words::ME},  {u"AMI",  &Words::AMI},
     {u"ATI", &Words::ATI}, {u"AUD", &Words::AUD}, {u"UD",  &Words::UD},  {u"YO",   &Words::YO},
     {u"TU",  &Words::TU},  {u"QW",  &Words::QW},  {u"HACE", &Words::HACE}, {u"HACES", &Words::HACES},
+    {u"AMI2", &Words::AMI2}, {u"ATI2", &Words::ATI2}, {u"YO2", &Words::YO2}, {u"TU2", &Words::TU2},
+};
+
+// The plural persons' pronouns, each beside its other gender.
+constexpr std::pair<QStringView, QStringView> genders[] = {
+    {u"nosotros",   u"nosotras"},   {u"vosotros",   u"vosotras"},
+    {u"a nosotros", u"a nosotras"}, {u"a vosotros", u"a vosotras"},
 };
 // clang-format on
 
@@ -95,16 +107,16 @@ constexpr Row rows[] = {
      u"S LE+V3 DD[ AUD]+'.'"},
     {Any,    StatementYo,       AnyWord, D1,           impossible},
     {Any,    StatementYo,       AnyWord, D2,           u"TE+V1 DI+'.'", {}, {},
-     u"[YO ]TE+V1 DI|DD+'.'"},
+     u"[YO|YO2 ]TE+V1 DI|DD+'.'"},
     {Any,    StatementYo,       AnyWord, D3,           u"LE+V1 DI IO+'.'",    u"V1 DI IO+'.'", {},
-     u"[YO ][LE+]V1 DI|DD IO+'.'"},
+     u"[YO|YO2 ][LE+]V1 DI|DD IO+'.'"},
     {Any,    StatementYo,       AnyWord, D4,           u"LE+V1 DI AUD+'.'",   u"LE+V1 DI+'.'", {},
-     u"[YO ]LE+V1 DI|DD[ AUD]+'.'"},
+     u"[YO|YO2 ]LE+V1 DI|DD[ AUD]+'.'"},
     {Any,    StatementTu,       AnyWord, D1,           u"ME+V2 DI+'.'", {}, {},
-     u"[TU ]ME+V2 DI|DD+'.'"},
+     u"[TU|TU2 ]ME+V2 DI|DD+'.'"},
     {Any,    StatementTu,       AnyWord, D2 | D4,      impossible},
     {Any,    StatementTu,       AnyWord, D3,           u"LE+V2 DI IO+'.'",    u"V2 DI IO+'.'", {},
-     u"[TU ][LE+]V2 DI|DD IO+'.'"},
+     u"[TU|TU2 ][LE+]V2 DI|DD IO+'.'"},
     {Any,    StatementUsted,    AnyWord, D1,           u"UD ME+V3 DI+'.'", {}, {},
      u"UD ME+V3 DD+'.'"},
     {Any,    StatementUsted,    AnyWord, D2 | D4,      impossible},
@@ -118,10 +130,11 @@ constexpr Row rows[] = {
      u"V3 S DD IO+'?'"},
     {Ask,    GeneralNoun,       AnyWord, D4,           u"LE+V3 S DI AUD+'?'", u"LE+V3 S DI+'?'",  u"LE+V3 S DD AUD+'?'",
      u"LE+V3 S DD+'?'"},
-    {Ask,    GeneralTu,         AnyWord, D1,           u"ME+V2 DI+'?'",       u"ME+V2 DD+'?'"},
+    {Ask,    GeneralTu,         AnyWord, D1,           u"ME+V2 DI+'?'",       u"ME+V2 DD+'?'", {},
+     u"ME+V2 TU|TU2 DI|DD+'?'"},
     {Ask,    GeneralTu,         AnyWord, D2 | D4,      impossible},
     {Ask,    GeneralTu,         AnyWord, D3,           u"LE+V2 DI IO+'?'",    u"V2 DI IO+'?'",    u"LE+V2 DD IO+'?'",
-     u"V2 DD IO+'?'"},
+     u"V2 DD IO+'?' / [LE+]V2 TU|TU2 DI|DD IO+'?'"},
     {Ask,    GeneralUsted,      AnyWord, D1,           u"ME+V3 UD DD+'?'",    u"ME+V3 UD DI+'?'"},
     {Ask,    GeneralUsted,      AnyWord, D2 | D4,      impossible},
     {Ask,    GeneralUsted,      AnyWord, D3,           u"LE+V3 UD DD IO+'?'", u"V3 UD DI IO+'?'", u"LE+V3 UD DI IO+'?'",
@@ -152,7 +165,8 @@ constexpr Row rows[] = {
 
     // Partial questions with "hacer", and their answers.
     {Any,    HacerNoun,         AnyWord, AnyIo,        u"'Qué' HACE S+'?'"},
-    {Ask,    HacerTu,           AnyWord, AnyIo,        u"'Qué' HACES+'?'"},
+    {Ask,    HacerTu,           AnyWord, AnyIo,        u"'Qué' HACES+'?'", {}, {},
+     u"'Qué' HACES TU|TU2+'?'"},
     {Answer, HacerTu,           AnyWord, D1,           impossible},
     {Answer, HacerTu,           AnyWord, D2 | D3,      u"'Qué' HACES+'?'"},
     {Answer, HacerTu,           AnyWord, D4,           u"'Qué' HACE UD+'?'"},
@@ -187,11 +201,13 @@ constexpr Row rows[] = {
     {Ask,    WordNoun,          AQuien,  D3,           u"QW 'le '+V3 S DD+'?'",  u"QW 'le '+V3 S DI+'?'",  u"QW V3 S DI+'?'",
      u"QW V3 S DD+'?'"},
     {Ask,    WordNoun,          AQuien,  D1 | D2 | D4, impossible},
-    {Ask,    WordTu,            Que,     D1,           u"QW ME+V2+'?'"},
-    {Ask,    WordTu,            Que,     D3,           u"QW LE+V2 IO+'?'",       u"QW V2 IO+'?'"},
+    {Ask,    WordTu,            Que,     D1,           u"QW ME+V2+'?'", {}, {},
+     u"QW ME+V2 TU|TU2+'?'"},
+    {Ask,    WordTu,            Que,     D3,           u"QW LE+V2 IO+'?'",       u"QW V2 IO+'?'", {},
+     u"QW [LE+]V2 TU|TU2 IO+'?'"},
     {Ask,    WordTu,            Que,     D2 | D4,      impossible},
     {Ask,    WordTu,            AQuien,  D1 | D3,      u"QW 'le '+V2 DD+'?'",    u"QW 'le '+V2 DI+'?'",    u"QW V2 DI+'?'",
-     u"QW V2 DD+'?'"},
+     u"QW V2 DD+'?' / QW ['le '+]V2 TU|TU2 DD|DI+'?'"},
     {Ask,    WordTu,            AQuien,  D2 | D4,      impossible},
     {Ask,    WordUsted,         Que,     D1,           u"QW ME+V3 UD+'?'"},
     {Ask,    WordUsted,         Que,     D3,           u"QW LE+V3 UD IO+'?'",    u"QW V3 UD IO+'?'"},
@@ -221,12 +237,14 @@ constexpr Row rows[] = {
      u"ME+V3 DD S+'.'"},
     {Answer, WordAnswerNoun,    Quien,   D2,           u"TE+LO V3 S+'.'", {}, {},
      u"TE+V3 DD S+'.'"},
-    {Answer, WordAnswerNoun,    Quien,   D3 | D4,      u"'Se '+LO V3 S+'.'", {}, {},
-     u"LE+V3 DD S+'.'"},
+    {Answer, WordAnswerNoun,    Quien,   D3,           u"'Se '+LO V3 S+'.'", {}, {},
+     u"'Se '+LO V3 S IO+'.' / LE+V3 DD S[ IO]+'.'"},
+    {Answer, WordAnswerNoun,    Quien,   D4,           u"'Se '+LO V3 S+'.'", {}, {},
+     u"'Se '+LO V3 S AUD+'.' / LE+V3 DD S[ AUD]+'.'"},
     {Answer, WordAnswerNoun,    AQuien,  D1,           u"ME+LO V3 AMI+'.'", {}, {},
-     u"ME+V3 DD AMI+'.'"},
+     u"ME+LO V3 AMI2+'.' / ME+V3 DD AMI|AMI2+'.'"},
     {Answer, WordAnswerNoun,    AQuien,  D2,           u"TE+LO V3 ATI+'.'", {}, {},
-     u"TE+V3 DD ATI+'.'"},
+     u"TE+LO V3 ATI2+'.' / TE+V3 DD ATI|ATI2+'.'"},
     {Answer, WordAnswerNoun,    AQuien,  D3,           u"'Se '+LO V3 IO+'.'", {}, {},
      u"LE+V3 DD IO+'.'"},
     {Answer, WordAnswerNoun,    AQuien,  D4,           u"'Se '+LO V3 AUD+'.'", {}, {},
@@ -246,11 +264,13 @@ constexpr Row rows[] = {
     {Answer, WordAnswerYo,      Que,     D4,           u"LE+V1 DI+'.'", {}, {},
      u"LE+V1 DI|DD[ AUD]+'.'"},
     {Answer, WordAnswerYo,      Quien,   D2,           u"TE+LO V1 YO+'.'", {}, {},
-     u"TE+V1 DD YO+'.'"},
-    {Answer, WordAnswerYo,      Quien,   D3 | D4,      u"'Se '+LO V1 YO+'.'", {}, {},
-     u"LE+V1 DD YO+'.'"},
+     u"TE+LO V1 YO2+'.' / TE+V1 DD YO|YO2+'.'"},
+    {Answer, WordAnswerYo,      Quien,   D3,           u"'Se '+LO V1 YO+'.'", {}, {},
+     u"'Se '+LO V1 YO2+'.' / 'Se '+LO V1 YO|YO2 IO+'.' / LE+V1 DD YO|YO2[ IO]+'.'"},
+    {Answer, WordAnswerYo,      Quien,   D4,           u"'Se '+LO V1 YO+'.'", {}, {},
+     u"'Se '+LO V1 YO2+'.' / 'Se '+LO V1 YO|YO2 AUD+'.' / LE+V1 DD YO|YO2[ AUD]+'.'"},
     {Answer, WordAnswerYo,      AQuien,  D2,           u"TE+LO V1 ATI+'.'", {}, {},
-     u"TE+V1 DD ATI+'.'"},
+     u"TE+LO V1 ATI2+'.' / TE+V1 DD ATI|ATI2+'.'"},
     {Answer, WordAnswerYo,      AQuien,  D3,           u"'Se '+LO V1 IO+'.'", {}, {},
      u"LE+V1 DD IO+'.'"},
     {Answer, WordAnswerYo,      AQuien,  D4,           u"'Se '+LO V1 AUD+'.'", {}, {},
@@ -437,6 +457,18 @@ const Row* rowFor(const EngineInput& in, const QString& questionWord)
     return row == std::end(rows) ? nullptr : row;
 }
 
+// The pronoun in the other gender, or the same where it has none.
+QString otherGender(const QString& pronoun)
+{
+    for (const auto& [masculine, feminine] : genders) {
+        if (pronoun == masculine)
+            return feminine.toString();
+        if (pronoun == feminine)
+            return masculine.toString();
+    }
+    return pronoun;
+}
+
 // The question words a partial question may use, and the colour of each.
 std::vector<QuestionWord> questionWordsFor(const EngineInput& in)
 {
@@ -518,6 +550,10 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
             questionWord,
             plural ? QStringLiteral("hacen") : QStringLiteral("hace"),
             plural ? QStringLiteral("hacéis") : QStringLiteral("haces")};
+    w.AMI2 = otherGender(w.AMI);
+    w.ATI2 = otherGender(w.ATI);
+    w.YO2 = otherGender(w.YO);
+    w.TU2 = otherGender(w.TU);
     if (plural && !in.pluralVerb.isEmpty())
         w.V3 = in.pluralVerb;
     if (plural && result.verbThirdOfSet7)

@@ -12,7 +12,7 @@
 // sentence, cue, picture, the exercise's model and the forms its description
 // names). Solución and Modelo show the stored answer; these are accepted
 // letter for letter as it is. A column of a bank, empty where there are none.
-using AlsoRight = std::array<QStringView, 4>;
+using AlsoRight = std::array<QStringView, 8>;
 
 inline QStringList alsoRightAnswers(const AlsoRight& column)
 {

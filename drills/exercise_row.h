@@ -6,6 +6,11 @@
 #include <QRect>
 #include <QStringView>
 
+// The forms of the third person's object pronoun that an exercise drills.
+// Where its description names "lo" and "la" alone, "le" for a man, which
+// Spanish allows, is the form the exercise drills against; elsewhere it is right.
+enum class ObjectForms { Any, LoLaOnly };
+
 // One exercise of a drill window: its button, the code the button writes,
 // the items it runs and the description the status line shows for it. A
 // window whose buttons also rewrite the instruction line gives it here.
@@ -16,6 +21,7 @@ struct DrillExercise {
     int last;
     QStringView description;
     QStringView instruction = {};
+    ObjectForms objectForms = ObjectForms::Any;
 };
 
 // One row of a drill window's exercise table: where its button stands, what

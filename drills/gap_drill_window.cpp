@@ -51,9 +51,12 @@ QString GapDrillWindow::refuseTitle() const
 
 Verdict GapDrillWindow::judge(const QString& tidied) const
 {
+    QStringList alsoRight = alsoRightAnswers(item().alsoRight);
+    const DrillExercise* exercise = chosenExercise();
+    if (!item().leForMan.isEmpty() && exercise && exercise->objectForms != ObjectForms::LoLaOnly)
+        alsoRight << item().leForMan.toString();
     return judgeGapAnswer(tidied, {Label6->text(), Label7->text(), item().lead.toString(),
-                                   item().answer.toString(), item().tail.toString(),
-                                   alsoRightAnswers(item().alsoRight)});
+                                   item().answer.toString(), item().tail.toString(), alsoRight});
 }
 
 void GapDrillWindow::afterRefusal()

@@ -16,4 +16,7 @@ struct GapItem {
     QStringView tail;
     QStringView personHint;
     AlsoRight alsoRight{};
+    // The answer with "le" where its object is a man, as Spanish allows:
+    // right, but for an exercise that drills "lo" and "la" alone.
+    QStringView leForMan{};
 };

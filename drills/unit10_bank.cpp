@@ -29,14 +29,14 @@ const Unit10Item unit10BankRows[] = {
     {{u"cerca de", u"Ellos siempre desean tener a sus hijos", u"cerca de sí", u".", u"", {u"cerca de ellos", u"cerca de sí mismos", u"cerca de ellos mismos"}}, 43, Symbol::Keep}, // 14
     {{u"de", u"Recibo muchos regalos", u"de ti", u".", u""}, 33, Symbol::Keep}, // 15
     // 10/6
-    {{u".", u"El perro corre", u"detrás de vosotros", u".", u"", {u"tras vosotros"}}, 41, Symbol::Behind}, // 16
+    {{u".", u"El perro corre", u"detrás de vosotros", u".", u"", {u"tras vosotros", u"tras de vosotros"}}, 41, Symbol::Behind}, // 16
     {{u".", u"Los niños juegan", u"con ella", u".", u""}, 36, Symbol::None}, // 17
     {{u".", u"El libro está", u"delante de ti", u".", u"", {u"enfrente de ti", u"frente a ti", u"ante ti"}}, 33, Symbol::InFront}, // 18
     {{u".", u"Las chicas toman el sol", u"junto a nosotros", u".", u"", {u"al lado de nosotros"}}, 39, Symbol::Beside}, // 19
     {{u".", u"", u"Entre ustedes", u"hay muchas chicas bonitas.", u""}, 46, Symbol::Between}, // 20
     {{u".", u"Quiero despedirme", u"de ti", u".", u""}, 33, Symbol::None}, // 21
     {{u".", u"Siempre estoy pensando", u"en ella", u".", u""}, 36, Symbol::None}, // 22
-    {{u".", u"Isabel camina", u"delante de mí", u".", u""}, 31, Symbol::InFront}, // 23
+    {{u".", u"Isabel camina", u"delante de mí", u".", u"", {u"ante mí"}}, 31, Symbol::InFront}, // 23
     {{u".", u"Ella desea encontrarse", u"contigo", u".", u""}, 33, Symbol::None}, // 24
     {{u".", u"", u"Cerca de usted", u"hay un buzón.", u""}, 37, Symbol::Near}, // 25
     {{u".", u"Recibimos", u"de ti", u"pocas cartas.", u""}, 33, Symbol::None}, // 26

@@ -7,15 +7,15 @@ namespace {
 
 // clang-format off
 const GapItem unit5BankRows[] = {
-    // base sentence, lead, answer, tail, person hint, also right
+    // base sentence, lead, answer, tail, person hint, also right, "le" for a man
     // Also right: where the tail names the indirect object, it may be doubled
     // by "se" before the object pronoun, as Spanish mostly does.
     // 5/3
     {u"Pedro ve a Carmen.", u"Yo también", u"la veo", u".", u""}, // 0
-    {u"El periodista busca al director.", u"Tú también", u"lo buscas", u".", u""}, // 1
+    {u"El periodista busca al director.", u"Tú también", u"lo buscas", u".", u"", {}, u"le buscas"}, // 1
     {u"La maestra enseña a los niños.", u"El maestro también", u"los enseña", u".", u""}, // 2
     {u"Tú esperas a las chicas.", u"Yo también", u"las espero", u".", u""}, // 3
-    {u"El conserje saluda al huésped.", u"Los camareros también", u"lo saludan", u".", u""}, // 4
+    {u"El conserje saluda al huésped.", u"Los camareros también", u"lo saludan", u".", u"", {}, u"le saludan"}, // 4
     {u"Los alumnos visitan a la profesora.", u"Los profesores también", u"la visitan", u".", u""}, // 5
     {u"Allí vemos unos árboles.", u"El chófer también", u"los ve", u".", u""}, // 6
     {u"Miguel come paella.", u"Nosotros también", u"la comemos", u".", u""}, // 7

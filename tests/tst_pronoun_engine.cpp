@@ -349,7 +349,11 @@ void PronounEngineTest::alsoRightSentences_data()
         {7, A::MakeSentences, 2,  P::Third,  u"", u"nosotros les servimos el vino a los clientes.", true},
         {0, A::MakeSentences, 3,  P::First,  u"", u"tú me das las flores.",                         true},
         {7, A::MakeSentences, 3,  P::Third,  u"", u"vosotros les servís vino a los clientes.",      true},
-        {7, A::MakeSentences, 3,  P::Third,  u"", u"vosotras les servís vino a los clientes.",      false},
+        // The person badges give no sex: either, for the subject as for the
+        // indirect object.
+        {7, A::MakeSentences, 3,  P::Third,  u"", u"vosotras les servís vino a los clientes.",      true},
+        {7, A::MakeSentences, 2,  P::Third,  u"", u"nosotras les servimos vino a los clientes.",    true},
+        {7, A::MakeSentences, 3,  P::Third,  u"", u"vosotras les servimos vino a los clientes.",    false},
         {0, A::MakeSentences, 19, P::Third,  u"", u"usted da las flores a la secretaria.",          true},
         // Asking: the definite object where the indefinite one is taken.
         {0, A::Ask,           8,  P::Third,  u"", u"da el jefe las flores a la secretaria?",        true},

@@ -8,6 +8,13 @@
 // Enter and once with a click on Siguiente.
 
 #include "app/startup.h"
+#include "construction/vocabulary.h"
+#include "drills/transcript.h"
+#include "drills/unit10_bank.h"
+#include "drills/unit10_exercises.h"
+#include "drills/unit5_bank.h"
+#include "drills/unit5_exercises.h"
+#include "transformation/transformation_exercises.h"
 #include "window_driver.h"
 
 #include <QLabel>
@@ -15,106 +22,166 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 const QString refusal = QStringLiteral("No es correcto. Vuelva a probarlo.");
 
+// One answer to one item of one exercise, the exercise named by its button;
+// right or refused. The item's texts and the exercise's items are read from
+// the program's own tables.
 struct Row {
     const char* window;
-    const char* exercise; // its button
-    int first;            // the exercise's first item
-    int items;            // and how many it has
+    const char* exercise;
     int item;
     const char16_t* typed;
-    const char16_t* transcript; // what the transcript gains; empty: the answer is refused
+    bool right;
 };
 
 // clang-format off
 const Row gapRows[] = {
     // Unit 5: the indirect object that the tail names doubled by "se".
-    {"zoa_prn1", "Command6",  12,  7, 18, u"se la vendemos",  u"Sí, se la vendemos al médico. "},
-    {"zoa_prn1", "Command11",  0, 60, 18, u"se la vendemos",  u"Sí, se la vendemos al médico. "},
-    {"zoa_prn1", "Command6",  12,  7, 18, u"se la vendémos",  u""},
-    {"zoa_prn1", "Command6",  12,  7, 18, u"le la vendemos",  u""},
-    {"zoa_prn1", "Command8",  28, 14, 31, u"Se lo mando",     u" Se lo mando a Juana. "},
-    {"zoa_prn1", "Command8",  28, 14, 31, u"Le lo mando",     u""},
-    {"zoa_prn1", "Command8",  28, 14, 35, u"Se la explico",   u" Se la explico a los alumnos. "},
-    {"zoa_prn1", "Command8",  28, 14, 35, u"Se las explico",  u""},
-    // 5/3 drills lo/la: "le" for a man stays refused there.
-    {"zoa_prn1", "Command5",   0, 12,  1, u"le buscas",       u""},
-    {"zoa_prn1", "Command5",   0, 12,  4, u"le saludan",      u""},
+    {"zoa_prn1", "Command6",  18, u"se la vendemos",  true},
+    {"zoa_prn1", "Command11", 18, u"se la vendemos",  true},
+    {"zoa_prn1", "Command6",  18, u"se la vendémos",  false},
+    {"zoa_prn1", "Command6",  18, u"le la vendemos",  false},
+    {"zoa_prn1", "Command8",  31, u"Se lo mando",     true},
+    {"zoa_prn1", "Command8",  31, u"Le lo mando",     false},
+    {"zoa_prn1", "Command8",  35, u"Se la explico",   true},
+    {"zoa_prn1", "Command8",  35, u"Se las explico",  false},
+    // "le" for a man: right where the exercise names no forms (3+4+7), the
+    // form drilled against where it names lo/la alone (5/3).
+    {"zoa_prn1", "Command5",   1, u"le buscas",       false},
+    {"zoa_prn1", "Command5",   4, u"le saludan",      false},
+    {"zoa_prn1", "Command11",  1, u"le buscas",       true},
+    {"zoa_prn1", "Command11",  4, u"le saludan",      true},
+    {"zoa_prn1", "Command11",  1, u"le busca",        false},
+    {"zoa_prn1", "Command11",  4, u"les saludan",     false},
     // Unit 10: él, ellos and usted for the subject as sí is; "mismo".
-    {"zoa_prn4", "Command5",   0, 16,  9, u"para él",               u"Pedro compra un libro para él. "},
-    {"zoa_prn4", "Command5",   0, 16,  9, u"para sí mismo",         u"Pedro compra un libro para sí mismo. "},
-    {"zoa_prn4", "Command5",   0, 16,  9, u"para él mismo",         u"Pedro compra un libro para él mismo. "},
-    {"zoa_prn4", "Command5",   0, 16,  9, u"para el",               u""},
-    {"zoa_prn4", "Command5",   0, 16,  9, u"para ella",             u""},
-    {"zoa_prn4", "Command5",   0, 16, 11, u"con usted",             u"Usted va a traer unos libros con usted. "},
-    {"zoa_prn4", "Command5",   0, 16, 11, u"con ustedes",           u""},
-    {"zoa_prn4", "Command5",   0, 16, 14, u"cerca de ellos",        u"Ellos siempre desean tener a sus hijos cerca de ellos. "},
-    {"zoa_prn4", "Command5",   0, 16, 14, u"cerca de sí mismos",    u"Ellos siempre desean tener a sus hijos cerca de sí mismos. "},
-    {"zoa_prn4", "Command5",   0, 16, 14, u"cerca de ellos mismos", u"Ellos siempre desean tener a sus hijos cerca de ellos mismos. "},
-    {"zoa_prn4", "Command5",   0, 16, 14, u"cerca de si mismos",    u""},
-    {"zoa_prn4", "Command5",   0, 16, 14, u"cerca de ellas",        u""},
+    {"zoa_prn4", "Command5",   9, u"para él",               true},
+    {"zoa_prn4", "Command5",   9, u"para sí mismo",         true},
+    {"zoa_prn4", "Command5",   9, u"para él mismo",         true},
+    {"zoa_prn4", "Command5",   9, u"para el",               false},
+    {"zoa_prn4", "Command5",   9, u"para ella",             false},
+    {"zoa_prn4", "Command5",  11, u"con usted",             true},
+    {"zoa_prn4", "Command5",  11, u"con ustedes",           false},
+    {"zoa_prn4", "Command5",  14, u"cerca de ellos",        true},
+    {"zoa_prn4", "Command5",  14, u"cerca de sí mismos",    true},
+    {"zoa_prn4", "Command5",  14, u"cerca de ellos mismos", true},
+    {"zoa_prn4", "Command5",  14, u"cerca de si mismos",    false},
+    {"zoa_prn4", "Command5",  14, u"cerca de ellas",        false},
     // Far from the parents, not from the children themselves.
-    {"zoa_prn4", "Command5",   0, 16, 13, u"lejos de sí",           u""},
+    {"zoa_prn4", "Command5",  13, u"lejos de sí",           false},
     // Unit 10, the symbols: another preposition that says the same.
-    {"zoa_prn4", "Command6",  16, 13, 16, u"tras vosotros",         u"El perro corre tras vosotros. "},
-    {"zoa_prn4", "Command6",  16, 13, 16, u"tras nosotros",         u""},
-    {"zoa_prn4", "Command6",  16, 13, 18, u"enfrente de ti",        u"El libro está enfrente de ti. "},
-    {"zoa_prn4", "Command6",  16, 13, 18, u"frente a ti",           u"El libro está frente a ti. "},
-    {"zoa_prn4", "Command6",  16, 13, 18, u"ante ti",               u"El libro está ante ti. "},
-    {"zoa_prn4", "Command6",  16, 13, 18, u"enfrente de tí",        u""},
-    {"zoa_prn4", "Command6",  16, 13, 19, u"al lado de nosotros",   u"Las chicas toman el sol al lado de nosotros. "},
-    {"zoa_prn4", "Command6",  16, 13, 19, u"al lado de vosotros",   u""},
-    // Walking ahead of someone is not walking opposite them.
-    {"zoa_prn4", "Command6",  16, 13, 23, u"enfrente de mí",        u""},
+    {"zoa_prn4", "Command6",  16, u"tras vosotros",         true},
+    {"zoa_prn4", "Command6",  16, u"tras de vosotros",      true},
+    {"zoa_prn4", "Command6",  16, u"tras nosotros",         false},
+    {"zoa_prn4", "Command6",  16, u"tras de nosotros",      false},
+    {"zoa_prn4", "Command6",  18, u"enfrente de ti",        true},
+    {"zoa_prn4", "Command6",  18, u"frente a ti",           true},
+    {"zoa_prn4", "Command6",  18, u"ante ti",               true},
+    {"zoa_prn4", "Command6",  18, u"enfrente de tí",        false},
+    {"zoa_prn4", "Command6",  19, u"al lado de nosotros",   true},
+    {"zoa_prn4", "Command6",  19, u"al lado de vosotros",   false},
+    // Walking ahead of someone is walking before them, not opposite them.
+    {"zoa_prn4", "Command6",  23, u"ante mí",               true},
+    {"zoa_prn4", "Command6",  23, u"ante mi",               false},
+    {"zoa_prn4", "Command6",  23, u"enfrente de mí",        false},
 };
 
 const Row transformationRows[] = {
     // 9/11: "le" for Pedro.
-    {"zoa_prn2", "Command5",   0, 15, 13, u"Quiero presentártele.",                    u" Quiero presentártele."},
-    {"zoa_prn2", "Command5",   0, 15, 13, u"Te le quiero presentar.",                  u" Te le quiero presentar."},
-    {"zoa_prn2", "Command5",   0, 15, 13, u"Quiero presentartele.",                    u""},
+    {"zoa_prn2", "Command5",  13, u"Quiero presentártele.",                    true},
+    {"zoa_prn2", "Command5",  13, u"Te le quiero presentar.",                  true},
+    {"zoa_prn2", "Command5",  13, u"Quiero presentartele.",                    false},
     // 5/8: the comma after the fronted complement, for every item and answer.
-    {"zoa_prn2", "Command6",  15, 11, 15, u"Al director, lo buscan los periodistas.",  u" Al director, lo buscan los periodistas."},
-    {"zoa_prn2", "Command6",  15, 11, 15, u"Al director le buscan los periodistas.",   u" Al director le buscan los periodistas."},
-    {"zoa_prn2", "Command6",  15, 11, 15, u"Al director, le buscan los periodistas.",  u" Al director, le buscan los periodistas."},
-    {"zoa_prn2", "Command6",  15, 11, 15, u"Al director lo buscan, los periodistas.",  u""},
-    {"zoa_prn2", "Command6",  15, 11, 15, u"Al director los periodistas lo buscan.",   u""},
-    {"zoa_prn2", "Command6",  15, 11, 16, u"La carta, la escribe la secretaria.",      u" La carta, la escribe la secretaria."},
-    {"zoa_prn2", "Command6",  15, 11, 19, u"A los extranjeros, les hablo de Buda.",    u" A los extranjeros, les hablo de Buda."},
-    {"zoa_prn2", "Command6",  15, 11, 22, u"A Dolores, le doy las flores.",            u" A Dolores, le doy las flores."},
-    {"zoa_prn2", "Command6",  15, 11, 22, u"A Dolores, la doy las flores.",            u""},
-    {"zoa_prn2", "Command6",  15, 11, 23, u"La carta, se la entrego al director.",     u" La carta, se la entrego al director."},
-    {"zoa_prn2", "Command6",  15, 11, 18, u"A Carmen le espero en el parque.",         u""},
+    {"zoa_prn2", "Command6",  15, u"Al director, lo buscan los periodistas.",  true},
+    {"zoa_prn2", "Command6",  15, u"Al director le buscan los periodistas.",   true},
+    {"zoa_prn2", "Command6",  15, u"Al director, le buscan los periodistas.",  true},
+    {"zoa_prn2", "Command6",  15, u"Al director lo buscan, los periodistas.",  false},
+    {"zoa_prn2", "Command6",  15, u"Al director los periodistas lo buscan.",   false},
+    {"zoa_prn2", "Command6",  16, u"La carta, la escribe la secretaria.",      true},
+    {"zoa_prn2", "Command6",  19, u"A los extranjeros, les hablo de Buda.",    true},
+    {"zoa_prn2", "Command6",  22, u"A Dolores, le doy las flores.",            true},
+    {"zoa_prn2", "Command6",  22, u"A Dolores, la doy las flores.",            false},
+    {"zoa_prn2", "Command6",  23, u"La carta, se la entrego al director.",     true},
+    {"zoa_prn2", "Command6",  18, u"A Carmen le espero en el parque.",         false},
     // 10/7: "ayudar" with a direct object; "le" for a boy.
-    {"zoa_prn2", "Command7",  26,  9, 27, u"La ayudan a ella.",                        u" La ayudan a ella."},
-    {"zoa_prn2", "Command7",  26,  9, 27, u"Les ayudan a ella.",                       u""},
-    {"zoa_prn2", "Command7",  26,  9, 33, u"Le baña a él.",                            u" Le baña a él."},
-    {"zoa_prn2", "Command7",  26,  9, 33, u"La baña a él.",                            u""},
-    // 10/10: either sex; tú for "ustedes"; ella and él for the subject.
-    {"zoa_prn2", "Command10", 48,  9, 48, u"¿Para él? No. Lo preparo para mí mismo.",  u" ¿Para él? No. Lo preparo para mí mismo."},
-    {"zoa_prn2", "Command10", 48,  9, 48, u"¿Para él? No. Lo preparo para mi mismo.",  u""},
-    {"zoa_prn2", "Command10", 48,  9, 50, u"¿De ti? No. Hablamos de nosotros mismos.", u" ¿De ti? No. Hablamos de nosotros mismos."},
-    {"zoa_prn2", "Command10", 48,  9, 50, u"¿De ti? No. Hablamos de nosotras mismas.", u" ¿De ti? No. Hablamos de nosotras mismas."},
-    {"zoa_prn2", "Command10", 48,  9, 50, u"¿De tí? No. Hablamos de nosotros mismos.", u""},
-    {"zoa_prn2", "Command10", 48,  9, 53, u"¿A ellos? No. Se defiende a él mismo.",    u" ¿A ellos? No. Se defiende a él mismo."},
-    {"zoa_prn2", "Command10", 48,  9, 53, u"¿A ellos? No. Se defiende a el mismo.",    u""},
-    {"zoa_prn2", "Command10", 48,  9, 54, u"¿De ella? No. Desconfío de mí misma.",     u" ¿De ella? No. Desconfío de mí misma."},
-    {"zoa_prn2", "Command10", 48,  9, 56, u"¿Contigo? No. Está enfadada con ella misma.",  u" ¿Contigo? No. Está enfadada con ella misma."},
-    {"zoa_prn2", "Command10", 48,  9, 56, u"¿Con usted? No. Está enfadada con ella misma.", u" ¿Con usted? No. Está enfadada con ella misma."},
-    {"zoa_prn2", "Command10", 48,  9, 56, u"¿Contigo? No. Está enfadada con él mismo.",    u""},
+    {"zoa_prn2", "Command7",  27, u"La ayudan a ella.",                        true},
+    {"zoa_prn2", "Command7",  27, u"Les ayudan a ella.",                       false},
+    {"zoa_prn2", "Command7",  33, u"Le baña a él.",                            true},
+    {"zoa_prn2", "Command7",  33, u"La baña a él.",                            false},
+    // 10/11: "introduce me to your friends", the asker a man or a woman,
+    // addressed as usted or as tú; the friends are the picture's "ellos".
+    {"zoa_prn2", "Command9",  45, u"Se lo voy a presentar a ellos.",           true},
+    {"zoa_prn2", "Command9",  45, u"Voy a presentárselo a ellos.",             true},
+    {"zoa_prn2", "Command9",  45, u"Se la voy a presentar a ellos.",           true},
+    {"zoa_prn2", "Command9",  45, u"Voy a presentársela a ellos.",             true},
+    {"zoa_prn2", "Command9",  45, u"Te voy a presentar a ellos.",              true},
+    {"zoa_prn2", "Command9",  45, u"Voy a presentarte a ellos.",               true},
+    {"zoa_prn2", "Command9",  45, u"Se le voy a presentar a ellos.",           false},
+    {"zoa_prn2", "Command9",  45, u"Voy a presentarselo a ellos.",             false},
+    {"zoa_prn2", "Command9",  45, u"Se lo voy a presentar a ellas.",           false},
+    // 10/10: either sex; tú for "ustedes"; ella and él for the subject after
+    // a preposition, "sí mismo" where it doubles a reflexive "se".
+    {"zoa_prn2", "Command10", 48, u"¿Para él? No. Lo preparo para mí mismo.",  true},
+    {"zoa_prn2", "Command10", 48, u"¿Para él? No. Lo preparo para mi mismo.",  false},
+    {"zoa_prn2", "Command10", 50, u"¿De ti? No. Hablamos de nosotros mismos.", true},
+    {"zoa_prn2", "Command10", 50, u"¿De ti? No. Hablamos de nosotras mismas.", true},
+    {"zoa_prn2", "Command10", 50, u"¿De tí? No. Hablamos de nosotros mismos.", false},
+    {"zoa_prn2", "Command10", 53, u"¿A ellos? No. Se defiende a él mismo.",    false},
+    {"zoa_prn2", "Command10", 53, u"¿A ellos? No. Se defiende a sí mismo.",    true},
+    {"zoa_prn2", "Command10", 54, u"¿De ella? No. Desconfío de mí misma.",     true},
+    {"zoa_prn2", "Command10", 55, u"¿De vosotros? No. Nos reímos de nosotros mismos.", true},
+    {"zoa_prn2", "Command10", 55, u"¿De vosotros? No. Nos reímos de nosotras mismas.", true},
+    {"zoa_prn2", "Command10", 55, u"¿De vosotras? No. Nos reímos de nosotros mismos.", true},
+    {"zoa_prn2", "Command10", 55, u"¿De vosotras? No. Nos reímos de nosotras mismas.", true},
+    {"zoa_prn2", "Command10", 55, u"¿De vosotros? No. Os reís de vosotros mismos.",    false},
+    {"zoa_prn2", "Command10", 56, u"¿Contigo? No. Está enfadada con ella misma.",  true},
+    {"zoa_prn2", "Command10", 56, u"¿Con usted? No. Está enfadada con ella misma.", true},
+    {"zoa_prn2", "Command10", 56, u"¿Contigo? No. Está enfadada con él mismo.",    false},
     // 11/12: "le" for the doctor and for Pedro.
-    {"zoa_prn2", "Command11", 57, 15, 57, u"Llámale.",                                 u" Llámale."},
-    {"zoa_prn2", "Command11", 57, 15, 57, u"No le llames.",                            u" No le llames."},
-    {"zoa_prn2", "Command11", 57, 15, 57, u"Llámele.",                                 u""},
-    {"zoa_prn2", "Command11", 57, 15, 58, u"Preséntamele.",                            u" Preséntamele."},
-    {"zoa_prn2", "Command11", 57, 15, 58, u"No me le presentes.",                      u" No me le presentes."},
-    {"zoa_prn2", "Command11", 57, 15, 58, u"Preséntame le.",                           u""},
+    {"zoa_prn2", "Command11", 57, u"Llámale.",                                 true},
+    {"zoa_prn2", "Command11", 57, u"No le llames.",                            true},
+    {"zoa_prn2", "Command11", 57, u"Llámele.",                                 false},
+    {"zoa_prn2", "Command11", 58, u"Preséntamele.",                            true},
+    {"zoa_prn2", "Command11", 58, u"No me le presentes.",                      true},
+    {"zoa_prn2", "Command11", 58, u"Preséntame le.",                           false},
 };
 // clang-format on
+
+// The exercise of a window by its button, from the window's own table.
+const DrillExercise* exerciseOf(const char* window, const char* button)
+{
+    std::vector<const DrillExercise*> rows;
+    if (window == std::string_view("zoa_prn1"))
+        for (const ExerciseRow& row : unit5Exercises)
+            rows.push_back(&row.exercise);
+    if (window == std::string_view("zoa_prn4"))
+        for (const ExerciseRow& row : unit10Exercises)
+            rows.push_back(&row.exercise);
+    if (window == std::string_view("zoa_prn2"))
+        for (const TransformationExercise& row : transformationExercises)
+            rows.push_back(&row.row.exercise);
+    for (const DrillExercise* exercise : rows)
+        if (exercise->button == std::string_view(button))
+            return exercise;
+    qFatal("%s has no exercise %s", window, button);
+}
+
+// What the transcript gains from a right answer: the item's sentence as the
+// learner made it.
+QString transcriptLine(const Row& row, const QString& typed)
+{
+    if (row.window == std::string_view("zoa_prn2"))
+        return u' ' + typed;
+    const GapItem& item = row.window == std::string_view("zoa_prn1")
+                              ? unit5Bank[std::size_t(row.item)]
+                              : unit10Bank[std::size_t(row.item)].text;
+    return transcriptEntry(item.lead.toString(), typed, item.tail.toString());
+}
 
 void addRows(const Row* begin, const Row* end)
 {
@@ -125,17 +192,22 @@ void addRows(const Row* begin, const Row* end)
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("transcript");
     QTest::addColumn<bool>("byMouse");
-    for (const Row* row = begin; row != end; ++row)
-        for (const bool byMouse : {false, true}) {
-            const QString typed = QString::fromUtf16(row->typed);
-            QTest::addRow("%s item %d \"%s\", %s", row->window, row->item, qPrintable(typed),
+    for (const Row* row = begin; row != end; ++row) {
+        const DrillExercise* exercise = exerciseOf(row->window, row->exercise);
+        if (row->item < exercise->first || row->item > exercise->last)
+            qFatal("item %d is not one of %s's", row->item, row->exercise);
+        const int items = exercise->last - exercise->first + 1;
+        const QString typed = QString::fromUtf16(row->typed);
+        for (const bool byMouse : {false, true})
+            QTest::addRow("%s %s item %d \"%s\", %s", row->window,
+                          qPrintable(exercise->code.toString()), row->item, qPrintable(typed),
                           byMouse ? "Siguiente" : "Enter")
                 << QByteArray(row->window)
                 << QByteArray(row->exercise)
                 // The draw that puts that item of the exercise on screen first.
-                << (row->item - row->first + 0.5) / row->items << row->item << typed
-                << QString::fromUtf16(row->transcript) << byMouse;
-        }
+                << (row->item - exercise->first + 0.5) / items << row->item << typed
+                << (row->right ? transcriptLine(*row, typed) : QString()) << byMouse;
+    }
 }
 
 } // namespace
@@ -206,44 +278,83 @@ void RightAnswersTest::answerOneItem()
 void RightAnswersTest::sentenceConstruction_data()
 {
     QTest::addColumn<QByteArrayList>("options");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<double>("wordDraw");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
     QTest::addColumn<bool>("byMouse");
     struct Case {
         QByteArrayList options;
+        int set;
+        double wordDraw; // the draw of the question word, where one is drawn
         const char16_t* typed;
         bool right;
     };
-    // Set 0: dar, el jefe, la secretaria, las flores.
+    // The options chosen, then the set on screen. Answering draws "Qué",
+    // "Quién" or "A quién"; asking as tú, "Qué" or "A quién".
+    const QByteArrayList answerAQuien{"Option3D3", "Option3D10", "Option3D8"};
+    const QByteArrayList answerAQuienAsYo{"Option3D3", "Option3D10", "Option3D6"};
+    constexpr double quien = 0.5, aQuien = 0.9;
     // clang-format off
     const Case cases[] = {
-        // Asked "¿Te da el jefe las flores?": the flowers of the question.
-        {{"Option3D3", "Option3D4", "Option3D8", "D1"}, u"Sí, me da las flores.",              true},
-        {{"Option3D3", "Option3D4", "Option3D8", "D1"}, u"Sí, te da las flores.",              false},
-        {{"Option3D3", "Option3D4", "Option3D8", "D3"}, u"Sí, se las da a la secretaria.",     true},
-        {{"Option3D3", "Option3D4", "Option3D8", "D3"}, u"Sí, le las da a la secretaria.",     false},
-        // A sentence of yo's and one of tú's with the subject said.
-        {{"Option3D1", "Option3D6", "D2"},              u"Yo te doy unas flores.",             true},
-        {{"Option3D1", "Option3D6", "D2"},              u"Yo te doy las flores.",              true},
-        {{"Option3D1", "Option3D6", "D2"},              u"Yo te doy unas flóres.",             false},
-        {{"Option3D1", "Option3D7", "D1"},              u"Tú me das unas flores.",             true},
-        {{"Option3D1", "Option3D7", "D1"},              u"Tu me das unas flores.",             false},
-        // "¿Quién te da las flores?"
-        {{"Option3D3", "Option3D10", "Option3D8", "D1"}, u"Me da las flores el jefe.",         true},
+        // Set 0 (dar, el jefe, la secretaria, las flores), asked "¿Te da el
+        // jefe las flores?": the flowers of the question.
+        {{"Option3D3", "Option3D4", "Option3D8", "D1"}, 0, 0,      u"Sí, me da las flores.",              true},
+        {{"Option3D3", "Option3D4", "Option3D8", "D1"}, 0, 0,      u"Sí, te da las flores.",              false},
+        {{"Option3D3", "Option3D4", "Option3D8", "D3"}, 0, 0,      u"Sí, se las da a la secretaria.",     true},
+        {{"Option3D3", "Option3D4", "Option3D8", "D3"}, 0, 0,      u"Sí, le las da a la secretaria.",     false},
+        // A sentence of yo's and one of tú's with the subject said; in the
+        // plural set, the subject of either sex, as the person badges say none.
+        {{"Option3D1", "Option3D6", "D2"},              0, 0,      u"Yo te doy unas flores.",             true},
+        {{"Option3D1", "Option3D6", "D2"},              0, 0,      u"Yo te doy las flores.",              true},
+        {{"Option3D1", "Option3D6", "D2"},              0, 0,      u"Yo te doy unas flóres.",             false},
+        {{"Option3D1", "Option3D7", "D1"},              0, 0,      u"Tú me das unas flores.",             true},
+        {{"Option3D1", "Option3D7", "D1"},              0, 0,      u"Tu me das unas flores.",             false},
+        {{"Option3D1", "Option3D7", "D3"},              7, 0,      u"Vosotras les servís vino a los clientes.", true},
+        {{"Option3D1", "Option3D7", "D3"},              7, 0,      u"Vosotras les sirven vino a los clientes.", false},
+        // Asking as tú with the subject said, as asking as usted says it.
+        {{"Option3D2", "Option3D4", "D1"},              0, 0,      u"¿Me das tú las flores?",             true},
+        {{"Option3D2", "Option3D4", "D1"},              0, 0,      u"¿Me das tu las flores?",             false},
+        {{"Option3D2", "Option3D5"},                    0, 0,      u"¿Qué haces tú?",                     true},
+        {{"Option3D2", "Option3D5"},                    7, 0,      u"¿Qué hacéis vosotros?",              true},
+        {{"Option3D2", "Option3D5"},                    7, 0,      u"¿Qué hacéis vosotras?",              true},
+        {{"Option3D2", "Option3D5"},                    0, 0,      u"¿Qué hace tú?",                      false},
+        // "¿Quién te da las flores?", and "¿Quién le da las flores a la
+        // secretaria?" with the indirect object said again.
+        {{"Option3D3", "Option3D10", "Option3D8", "D1"}, 0, quien, u"Me da las flores el jefe.",          true},
+        {{"Option3D3", "Option3D10", "Option3D8", "D3"}, 0, quien, u"Se las da el jefe a la secretaria.", true},
+        {{"Option3D3", "Option3D10", "Option3D8", "D3"}, 0, quien, u"Se las da el jefe a la secretarias.", false},
+        // "¿A quién…?" answered with a plural stressed pronoun, of either sex.
+        {answerAQuien + QByteArrayList{"D1"},                            2, aQuien, u"Nos las manda a nosotras.",         true},
+        {answerAQuien + QByteArrayList{"D1"},                            2, aQuien, u"Nos las manda a nosotros.",         true},
+        {answerAQuien + QByteArrayList{"D1"},                            2, aQuien, u"Nos las manda a vosotras.",         false},
+        {answerAQuien + QByteArrayList{"D2"},                            2, aQuien, u"Os las manda a vosotros.",          true},
+        {answerAQuien + QByteArrayList{"D2"},                            2, aQuien, u"Os manda las cartas a vosotros.",   true},
+        {answerAQuien + QByteArrayList{"D2"},                            2, aQuien, u"Os las manda a nosotros.",          false},
+        {answerAQuienAsYo + QByteArrayList{"D2"},                        2, aQuien, u"Os las mando a vosotros.",          true},
+        {answerAQuien + QByteArrayList{"D2"},                            1, aQuien, u"Os los presta a vosotras.",         true},
+        {answerAQuien + QByteArrayList{"D1"},                            1, aQuien, u"Nos los presta a nosotras.",        true},
+        {answerAQuienAsYo + QByteArrayList{"D2"},                        5, aQuien, u"Os las explico a vosotras.",        true},
+        {answerAQuienAsYo + QByteArrayList{"D2"},                        5, aQuien, u"Os las explica a vosotras.",        false},
+        {answerAQuien + QByteArrayList{"D1"},                            7, aQuien, u"Nos lo sirven a nosotras.",         true},
+        {answerAQuien + QByteArrayList{"D1"},                            7, aQuien, u"Nos sirven el vino a nosotras.",    true},
     };
     // clang-format on
     for (const Case& c : cases)
         for (const bool byMouse : {false, true})
-            QTest::addRow("%s, %s", qPrintable(QString::fromUtf16(c.typed)),
+            QTest::addRow("set %d: %s, %s", c.set, qPrintable(QString::fromUtf16(c.typed)),
                           byMouse ? "Siguiente" : "Enter")
-                << c.options << QString::fromUtf16(c.typed) << c.right << byMouse;
+                << c.options << c.set << c.wordDraw << QString::fromUtf16(c.typed) << c.right
+                << byMouse;
 }
 
-// The construction window draws its set and, for "¿Quién?", its question
-// word: the first numbers of the script give set 0 and "Quién".
+// The construction window draws its set and, for a partial question, its
+// question word: the first two numbers of the script.
 void RightAnswersTest::sentenceConstruction()
 {
     QFETCH(QByteArrayList, options);
+    QFETCH(int, set);
+    QFETCH(double, wordDraw);
     QFETCH(QString, typed);
     QFETCH(bool, right);
     QFETCH(bool, byMouse);
@@ -253,8 +364,9 @@ void RightAnswersTest::sentenceConstruction()
     control<QPushButton>(shown, "Command1")->setEnabled(true);
     for (const QByteArray& name : options)
         chooseOption(shown, name.constData());
-    desktop->scriptRandom({0.0, 0.5});
+    desktop->scriptRandom({(set + 0.5) / sentenceSetCount, wordDraw});
     QTest::mouseClick(control<QPushButton>(shown, "Command6"), Qt::LeftButton);
+    QVERIFY2(desktop->messages.isEmpty(), "the options make an item");
     auto* questionLabel = control<QLabel>(shown, "Label7");
     const QString question = questionLabel->text();
     desktop->events.clear();

@@ -10,9 +10,11 @@ const TransformationItem transformationBankRows[] = {
     // base sentence, first answer, second answer, cue, person picture, also right
     // Also right: "le" for a man or boy as direct object, which the Academy
     // admits, where the exercise does not name the forms it drills; "la" with
-    // "ayudar", which takes a direct object as well; él, ella and usted
-    // referring to the subject as sí does; the speaker of either sex; tú as
-    // well as usted for a speaker asked with "ustedes".
+    // "ayudar", which takes a direct object as well; él and ella referring to
+    // the subject after a preposition as sí does, but not doubling a reflexive
+    // "se", where the Academy has "sí mismo"; the speaker, and the asker where
+    // no picture shows them, of either sex; tú as well as usted, and vosotros
+    // as well as ustedes, for an asker whom no picture shows.
     // 9/11
     {u"Estudiamos el español.", u"Estamos estudiándolo.", u"Lo estamos estudiando.", u"estar", keepPicture}, // 0
     {u"No te espero.", u"No puedo esperarte.", u"No te puedo esperar.", u"poder", keepPicture}, // 1
@@ -65,7 +67,9 @@ const TransformationItem transformationBankRows[] = {
     {u"¿Puedes explicarme este ejercicio?", u"Te lo puedo explicar.", u"Puedo explicártelo.", u"", clearPicture}, // 42
     {u"¿Estás buscándome a mí?", u"Te estoy buscando a ti.", u"Estoy buscándote a ti.", u"", 33}, // 43
     {u"¿Suele Dolores divertirse contigo?", u"Se suele divertir conmigo.", u"Suele divertirse conmigo.", u"", 31}, // 44
-    {u"¿Va usted a presentarme a sus amigos?", u"Se los voy a presentar a ellos.", u"Voy a presentárselos a ellos.", u"", 43}, // 45
+    {u"¿Va usted a presentarme a sus amigos?", u"Se los voy a presentar a ellos.", u"Voy a presentárselos a ellos.", u"", 43,
+     {u"Se lo voy a presentar a ellos.", u"Voy a presentárselo a ellos.", u"Se la voy a presentar a ellos.",
+      u"Voy a presentársela a ellos.", u"Te voy a presentar a ellos.", u"Voy a presentarte a ellos."}}, // 45
     {u"¿Con quién quieres ver la película?", u"La quiero ver contigo.", u"Quiero verla contigo.", u"", 33}, // 46
     {u"¿A quién está usted explicando la gramática?", u"Se la estoy explicando a ustedes.", u"Estoy explicándosela a ustedes.", u"", 45}, // 47
     // 10/10
@@ -76,11 +80,12 @@ const TransformationItem transformationBankRows[] = {
      {u"¿De ti? No. Hablamos de nosotros mismos.", u"¿De ti? No. Hablamos de nosotras mismas."}}, // 50
     {u"¿Miras a Isabel?", u"¿A ella? No. Me miro a mí mismo.", u"¿A ella? No. Me miro a mí misma.", u"", keepPicture}, // 51
     {u"¿Pones el libro delante de Pedro?", u"¿Delante de él? No. Lo pongo delante de mí mismo.", u"¿Delante de él? No. Lo pongo delante de mí misma.", u"", keepPicture}, // 52
-    {u"¿Defiende Pablo a sus amigos?", u"¿A ellos? No. Se defiende a sí mismo.", u"", u"", keepPicture,
-     {u"¿A ellos? No. Se defiende a él mismo."}}, // 53
+    {u"¿Defiende Pablo a sus amigos?", u"¿A ellos? No. Se defiende a sí mismo.", u"", u"", keepPicture}, // 53
     {u"¿Desconfías de tu mujer?", u"¿De ella? No. Desconfío de mí mismo.", u"", u"", keepPicture,
      {u"¿De ella? No. Desconfío de mí misma."}}, // 54
-    {u"¿Se ríen ustedes de nosotros?", u"¿De ustedes? No. Nos reímos de nosotros mismos.", u"¿De ustedes? No. Nos reímos de nosotras mismas.", u"", keepPicture}, // 55
+    {u"¿Se ríen ustedes de nosotros?", u"¿De ustedes? No. Nos reímos de nosotros mismos.", u"¿De ustedes? No. Nos reímos de nosotras mismas.", u"", keepPicture,
+     {u"¿De vosotros? No. Nos reímos de nosotros mismos.", u"¿De vosotros? No. Nos reímos de nosotras mismas.",
+      u"¿De vosotras? No. Nos reímos de nosotros mismos.", u"¿De vosotras? No. Nos reímos de nosotras mismas."}}, // 55
     {u"¿Está Mercedes enfadada conmigo?", u"¿Contigo? No. Está enfadada consigo misma.", u"¿Con usted? No. Está enfadada consigo misma.", u"", keepPicture,
      {u"¿Contigo? No. Está enfadada con ella misma.", u"¿Con usted? No. Está enfadada con ella misma."}}, // 56
     // 11/12
