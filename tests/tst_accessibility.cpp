@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "menu_driver.h"
 #include "recording_desktop.h"
+#include "ui/announcer.h"
 #include "ui/picture_box.h"
 #include "ui/window_registry.h"
 
@@ -55,23 +56,35 @@ void walk(QAccessibleInterface* node, const QString& path, QStringList& nameless
              reached);
 }
 
-// What a screen reader is offered to say: the notifications shown, in order,
-// each as the accessibility layer names it.
-class NotificationsShown : public QObject {
+// What the window's announcer has said since the last look: the
+// notifications a screen reader reads (it reads each as it is said).
+class NotificationsSaid {
 public:
-    NotificationsShown() { qApp->installEventFilter(this); }
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    explicit NotificationsSaid(QWidget* window)
+        : window(window)
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
-            if (shown && shown->role() == QAccessible::Notification)
-                texts << shown->text(QAccessible::Name);
-        }
-        return false;
     }
+    QStringList sinceLastLook()
+    {
+        const Announcer* announcer = window->findChild<Announcer*>();
+        const int count = announcer ? announcer->saidCount() : 0;
+        QStringList said;
+        if (count > looked) {
+            QAccessibleInterface* shown =
+                QAccessible::queryAccessibleInterface(const_cast<Announcer*>(announcer));
+            said << (shown->role() == QAccessible::Notification
+                         ? shown->text(QAccessible::Name)
+                         : QStringLiteral("(no notification)"));
+            if (count > looked + 1)
+                said << QStringLiteral("(and %1 more)").arg(count - looked - 1);
+        }
+        looked = count;
+        return said;
+    }
+
+private:
+    QWidget* window;
+    int looked = 0;
 };
 
 // One step of a learner's walk, keys only, and what a screen reader has then:
@@ -250,12 +263,12 @@ void AccessibilityTest::itemsAndVerdictsReachTheListener()
     QFETCH(QString, icon);
     QFETCH(QString, window);
     QFETCH(QList<Step>, steps);
-    NotificationsShown heard;
     MainMenu* menu = menuOnScreen();
     QVERIFY(menu);
     QTest::mouseClick(menu->findChild<QAbstractButton*>(icon), Qt::LeftButton);
     QWidget* shown = WindowRegistry::find(window);
     QVERIFY(shown && QTest::qWaitForWindowActive(shown, patienceMs));
+    NotificationsSaid heard(shown);
     auto* answer = shown->findChild<QLineEdit*>(QStringLiteral("Text2"));
     QAccessibleInterface* answerBox = QAccessible::queryAccessibleInterface(answer);
     int number = 0;
@@ -263,7 +276,7 @@ void AccessibilityTest::itemsAndVerdictsReachTheListener()
         // What the program does once a step's action is over has run, as it
         // has before a learner's next key.
         QCoreApplication::processEvents();
-        heard.texts.clear();
+        heard.sinceLastLook();
         QWidget* keys = QApplication::focusWidget();
         if (step.keys.isNull()) {
             QVERIFY2(keys && keys != answer, "the keys are on the start button");
@@ -279,7 +292,9 @@ void AccessibilityTest::itemsAndVerdictsReachTheListener()
         const QByteArray where = QByteArray::number(++number);
         QVERIFY2(answerBox->text(QAccessible::Description) == step.description,
                  where + ": " + answerBox->text(QAccessible::Description).toUtf8());
-        QVERIFY2(heard.texts == step.notifications, where + ": " + heard.texts.join(u'|').toUtf8());
+        const QStringList notifications = heard.sinceLastLook();
+        QVERIFY2(notifications == step.notifications,
+                 where + ": " + notifications.join(u'|').toUtf8());
         QCOMPARE(answerBox->text(QAccessible::Name), QStringLiteral("Respuesta"));
     }
 }

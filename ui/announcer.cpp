@@ -65,11 +65,16 @@ void Announcer::say(const QString& text)
 
 void Announcer::sayNow(const QString& text)
 {
-    // A screen reader reads a notification as it is shown: hidden and shown
-    // again, the same control says each text anew.
-    hide();
     said = text;
-    show();
+    ++count;
+    // A screen reader reads a notification as it is shown: hidden and shown
+    // again, the same control says each text anew. That costs an answer a
+    // fifth of a millisecond, more than the rest of the news: it is done
+    // only while a screen reader listens.
+    if (QAccessible::isActive()) {
+        hide();
+        show();
+    }
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
