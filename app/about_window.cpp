@@ -143,7 +143,6 @@ AboutWindow::AboutWindow(QWidget* parent)
             loadLaterFrames();
         });
     } else {
-        unsetCursor();
         Image2->setCursor(Qt::PointingHandCursor);
         Command1->show();
         loadLaterFrames();

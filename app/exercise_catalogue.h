@@ -7,12 +7,11 @@
 #include <QStringView>
 #include <span>
 
-struct ExerciseRow;
-
 // One icon of the main menu and the exercise it launches: the drill window,
-// the row of the window's exercise table whose button, disabled, marks the
-// exercise as chosen (none for the construction window, which has one), and
-// the code and instruction written into that window.
+// the exercise by its code as the window's exercise table writes it, whose
+// button, disabled, marks the exercise as chosen (none for the construction
+// window, which has one), and the code and instruction written into that
+// window.
 struct CatalogueRow {
     const char* icon;
     QStringView caption;
@@ -20,13 +19,13 @@ struct CatalogueRow {
     int left;
     const char* picture;
     QStringView window; // the registry name of the window it opens
-    const ExerciseRow* exercise;
+    QStringView exercise;
     QStringView code;
     QStringView instruction;
     QStringView description;
 };
 
-// The seventeen icons in screen order.
+// The icons in screen order.
 extern const std::span<const CatalogueRow> exerciseCatalogue;
 
 // The picture of an icon, one shared icon for the life of the program, so

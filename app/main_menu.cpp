@@ -163,8 +163,8 @@ void MainMenu::launchExercise(const CatalogueRow& row)
     if (!window)
         return;
     // The exercise chosen, and Enter in the new window starts it.
-    if (auto* drill = qobject_cast<DrillWindow*>(window); drill && row.exercise)
-        drill->openForExercise(*row.exercise, row.code, row.instruction);
+    if (auto* drill = qobject_cast<DrillWindow*>(window); drill && !row.exercise.isEmpty())
+        drill->openForExercise(row.exercise, row.code, row.instruction);
     else if (auto* construction = qobject_cast<ConstructionWindow*>(window))
         construction->openForExercise();
     // Should the click have come before the menu's first picture, the

@@ -340,7 +340,7 @@ void iconClickToWindow(const WindowCopy& menuOfCopies)
         for (const CatalogueRow& row : exerciseCatalogue) {
             discardWindows();
             startupDone = true;
-            auto* menu = WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"));
+            auto* menu = WindowRegistry::showAs<MainMenu>(MainMenu::registryName.toString());
             waitFor([menu] { return exposed(menu); });
             settle(20);
             long long shown = 0;
@@ -437,7 +437,7 @@ void enterToNextItem()
 {
     discardWindows();
     startupDone = true;
-    WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"))
+    WindowRegistry::showAs<MainMenu>(MainMenu::registryName.toString())
         ->findChild<QAbstractButton*>(QLatin1String(exerciseCatalogue[6].icon))
         ->click();
     QWidget* window = WindowRegistry::find(QStringLiteral("zoa_prn1"));
@@ -550,7 +550,8 @@ std::vector<ItemChoice> everyChoice()
                     continue;
                 for (Person indirectObject : persons)
                     for (int set = 0; set < sentenceSetCount; ++set)
-                        choices.push_back({set, activity, type, subject, indirectObject});
+                        choices.push_back({set, activity, type, Subject{subject},
+                                           IndirectObject{indirectObject}});
             }
     return choices;
 }

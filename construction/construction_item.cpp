@@ -9,7 +9,7 @@ ConstructionItem buildItem(const ItemChoice& choice, const SentenceSets& words,
                            const std::function<double()>& random)
 {
     ConstructionItem item;
-    const auto patterns = patternsFor(choice.activity, choice.questionType, choice.subject);
+    const auto patterns = patternsFor(choice.activity, choice.questionType, choice.subject.person);
     // The options cannot select a combination without a pattern; should one
     // come, no sentence is built, and no answer can pass an item left so.
     if (!patterns)
@@ -18,11 +18,11 @@ ConstructionItem buildItem(const ItemChoice& choice, const SentenceSets& words,
 
     EngineInput input;
     input.set = choice.set;
-    input.indirectObject = choice.indirectObject;
+    input.indirectObject = choice.indirectObject.person;
     input.activity = choice.activity;
-    input.subject = choice.subject;
+    input.subject = choice.subject.person;
     input.questionType = choice.questionType;
-    input.pluralVerb = words.verbThird[pluralSet];
+    input.waitersVerb = words.verbThird[pluralSet];
     const auto call = [&](Pattern pattern, bool firstCall) {
         input.pattern = pattern;
         input.firstCall = firstCall;
@@ -32,8 +32,8 @@ ConstructionItem buildItem(const ItemChoice& choice, const SentenceSets& words,
             item.questionWord = input.questionWord = *result.questionWord;
             item.questionColour = result.questionColour;
         }
-        if (result.verbThirdOfSet7)
-            input.pluralVerb = *result.verbThirdOfSet7;
+        if (result.waitersVerb)
+            input.waitersVerb = *result.waitersVerb;
         return result;
     };
 
@@ -45,7 +45,7 @@ ConstructionItem buildItem(const ItemChoice& choice, const SentenceSets& words,
             item.questionWord.clear();
             item.questionColour.reset();
             input.questionWord.clear();
-            input.pluralVerb = words.verbThird[pluralSet];
+            input.waitersVerb = words.verbThird[pluralSet];
         } else {
             item.question = question.modelAnswer.value_or(QString());
         }

@@ -11,13 +11,22 @@
 #include <functional>
 #include <optional>
 
+// The person of the subject and the person of the indirect object, each a
+// type of its own, so that the one is never given for the other.
+struct Subject {
+    Person person = Person::Third;
+};
+struct IndirectObject {
+    Person person = Person::Third;
+};
+
 // What the learner has chosen for one item: the set on screen and the options.
 struct ItemChoice {
     int set = 0;
     Activity activity = Activity::MakeSentences;
     QuestionType questionType = QuestionType::General;
-    Person subject = Person::Third;
-    Person indirectObject = Person::Third;
+    Subject subject{};
+    IndirectObject indirectObject{};
 };
 
 // One item of the sentence-construction exercise as the window shows and
@@ -50,7 +59,8 @@ struct ConstructionItem {
 
 // Builds one item: the question first where the learner answers one, then the
 // sentence the learner types, each by one call of the engine, the second
-// taking the question word and the waiters' verb from the first. `random`
-// is asked for a number in [0, 1) each time a question word is drawn.
+// taking the question word and the waiters' verb from the first (the item
+// keeps them between its calls). `random` is asked for a number in [0, 1)
+// each time a question word is drawn.
 ConstructionItem buildItem(const ItemChoice& choice, const SentenceSets& words,
                            const std::function<double()>& random);

@@ -8,7 +8,6 @@
 #include "construction/sentence_patterns.h"
 #include "construction/set_pictures.h"
 #include "drills/answer_rules.h"
-#include "drills/item_draw.h"
 #include "drills/spoken_item.h"
 #include "ui/answer_box.h"
 #include "ui/contrast.h"
@@ -20,6 +19,7 @@
 #include "ui/window_placement.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,9 +38,47 @@ constexpr int wordListIndent = 9;
 // suspended for a moment.
 void unselect(QRadioButton* option)
 {
-    option->setAutoExclusive(false);
+    QButtonGroup* group = option->group();
+    group->setExclusive(false);
     option->setChecked(false);
-    option->setAutoExclusive(true);
+    group->setExclusive(true);
+}
+
+// The group of option buttons, each with the value it chooses as its id.
+template <typename Value>
+QButtonGroup* optionGroup(QObject* owner,
+                          std::initializer_list<std::pair<QRadioButton*, Value>> options)
+{
+    auto* group = new QButtonGroup(owner);
+    for (const auto& [option, value] : options)
+        group->addButton(option, int(value));
+    return group;
+}
+
+// The value of the group's chosen option, or the one a group without a
+// choice stands for.
+template <typename Value>
+Value chosenIn(const QButtonGroup* group, Value none)
+{
+    const int id = group->checkedId();
+    return id < 0 ? none : Value(id);
+}
+
+// The badge that names a person chosen for the subject or the indirect
+// object; none for the third person, which the set names.
+QString badgeOf(Person person)
+{
+    switch (person) {
+    case Person::First:
+        return QStringLiteral("1 / 1 1");
+    case Person::Second:
+        return QStringLiteral("2 / 2 2");
+    case Person::Usted:
+        return QStringLiteral("Ud./Uds.");
+    case Person::Third:
+        break;
+    }
+    return {};
 }
 
 // The texts of the labels that show, as a learner who looks reads them.
@@ -79,33 +117,32 @@ ConstructionWindow::ConstructionWindow(QWidget* parent)
     Option3D1->setChecked(true);
     Option3D8->setChecked(true);
     D3->setChecked(true);
-    markEverySetUnasked();
     Label4->setText(wrongAnswer);
 }
 
 void ConstructionWindow::wireControls()
 {
-    for (QRadioButton* option : {Option3D1, Option3D2, Option3D3})
-        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+    using A = Activity;
+    using Q = QuestionType;
+    using P = Person;
+    // clang-format off
+    activities      = optionGroup<A>(this, {{Option3D1, A::MakeSentences}, {Option3D2, A::Ask}, {Option3D3, A::Answer}});
+    questionTypes   = optionGroup<Q>(this, {{Option3D4, Q::General}, {Option3D5, Q::PartialI}, {Option3D10, Q::PartialII}});
+    subjects        = optionGroup<P>(this, {{Option3D6, P::First}, {Option3D7, P::Second}, {Option3D8, P::Third}, {Option3D9, P::Usted}});
+    indirectObjects = optionGroup<P>(this, {{D1, P::First}, {D2, P::Second}, {D3, P::Third}, {D4, P::Usted}});
+    // clang-format on
+    // Each choice acts as it is made; the option it replaces acts on nothing.
+    auto onChoice = [this](QButtonGroup* group, auto act) {
+        connect(group, &QButtonGroup::idToggled, this, [act](int id, bool on) {
             if (on)
-                chooseActivity(option);
+                act(id);
         });
-    for (QRadioButton* option : {Option3D4, Option3D5, Option3D10})
-        connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                resetWindow();
-        });
-    for (QRadioButton* option : {Option3D6, Option3D7, Option3D8, Option3D9})
-        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
-            if (on)
-                chooseSubject(option);
-        });
-    for (QRadioButton* option : {D1, D2, D3, D4})
-        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
-            if (on)
-                chooseIndirectObject(option);
-        });
-    connect(Command6, &QPushButton::clicked, this, [this] { startItem(); });
+    };
+    onChoice(activities, [this](int id) { chooseActivity(Activity(id)); });
+    onChoice(questionTypes, [this](int) { resetWindow(); });
+    onChoice(subjects, [this](int id) { chooseSubject(Person(id)); });
+    onChoice(indirectObjects, [this](int id) { chooseIndirectObject(Person(id)); });
+    connect(Command6, &QPushButton::clicked, this, &ConstructionWindow::startItem);
     connect(Command7, &QPushButton::clicked, this, &ConstructionWindow::checkAnswer);
     connect(Command1, &QPushButton::clicked, this, &ConstructionWindow::showSolution);
     connect(Command16, &QPushButton::clicked, this, &ConstructionWindow::showModel);
@@ -143,47 +180,27 @@ QPushButton* ConstructionWindow::keysStartButton() const
 
 bool ConstructionWindow::runGoesOn() const
 {
-    return shownCount > 0;
+    return sets.goesOn();
 }
 
 Activity ConstructionWindow::activity() const
 {
-    if (Option3D2->isChecked())
-        return Activity::Ask;
-    if (Option3D3->isChecked())
-        return Activity::Answer;
-    return Activity::MakeSentences;
+    return chosenIn(activities, Activity::MakeSentences);
 }
 
 QuestionType ConstructionWindow::questionType() const
 {
-    if (Option3D5->isChecked())
-        return QuestionType::PartialI;
-    if (Option3D10->isChecked())
-        return QuestionType::PartialII;
-    return QuestionType::General;
+    return chosenIn(questionTypes, QuestionType::General);
 }
 
 Person ConstructionWindow::subject() const
 {
-    if (Option3D6->isChecked())
-        return Person::First;
-    if (Option3D7->isChecked())
-        return Person::Second;
-    if (Option3D9->isChecked())
-        return Person::Usted;
-    return Person::Third;
+    return chosenIn(subjects, Person::Third);
 }
 
 Person ConstructionWindow::indirectObject() const
 {
-    if (D1->isChecked())
-        return Person::First;
-    if (D2->isChecked())
-        return Person::Second;
-    if (D4->isChecked())
-        return Person::Usted;
-    return Person::Third;
+    return chosenIn(indirectObjects, Person::Third);
 }
 
 bool ConstructionWindow::exerciseChosen() const
@@ -209,29 +226,27 @@ void ConstructionWindow::resetWindow()
     Label11->hide();
     Label12->hide();
     describeItem({});
-    shownCount = 0;
-    item = {};
-    markEverySetUnasked();
+    sets.end();
 }
 
-void ConstructionWindow::chooseActivity(QRadioButton* activity)
+void ConstructionWindow::chooseActivity(Activity chosen)
 {
     // What each activity offers, per option: c = chosen, e = enabled (its
     // choice kept), - = cleared and disabled. The indirect object may be any
     // person in every activity.
     // clang-format off
-    const std::pair<QRadioButton*, const char*> offers[] = {
-        //            question type     subject
-        //            4  5  10          6  7  8  9
-        {Option3D1, "-  -  -           e  e  e  e"},
-        {Option3D2, "c  e  e           -  c  e  e"},
-        {Option3D3, "c  e  e           c  -  e  -"},
+    const std::pair<Activity, const char*> offers[] = {
+        //                         question type     subject
+        //                         4  5  10          6  7  8  9
+        {Activity::MakeSentences, "-  -  -           e  e  e  e"},
+        {Activity::Ask,           "c  e  e           -  c  e  e"},
+        {Activity::Answer,        "c  e  e           c  -  e  -"},
     };
     // clang-format on
     QRadioButton* const options[] = {Option3D4, Option3D5, Option3D10, Option3D6,
                                      Option3D7, Option3D8, Option3D9};
     for (const auto& [offered, states] : offers) {
-        if (offered != activity)
+        if (offered != chosen)
             continue;
         const QString marks = QString::fromLatin1(states).remove(u' ');
         for (std::size_t index = 0; index < std::size(options); ++index) {
@@ -247,25 +262,19 @@ void ConstructionWindow::chooseActivity(QRadioButton* activity)
     resetWindow();
 }
 
-void ConstructionWindow::chooseSubject(QRadioButton* option)
+void ConstructionWindow::chooseSubject(Person person)
 {
     resetWindow();
-    const QString badge = option == Option3D6   ? QStringLiteral("1 / 1 1")
-                          : option == Option3D7 ? QStringLiteral("2 / 2 2")
-                          : option == Option3D9 ? QStringLiteral("Ud./Uds.")
-                                                : QString();
+    const QString badge = badgeOf(person);
     Label1->setText(badge);
     Label1->setVisible(!badge.isEmpty());
     Label6->setVisible(!badge.isEmpty());
 }
 
-void ConstructionWindow::chooseIndirectObject(QRadioButton* option)
+void ConstructionWindow::chooseIndirectObject(Person person)
 {
     resetWindow();
-    const QString badge = option == D1   ? QStringLiteral("1 / 1 1")
-                          : option == D2 ? QStringLiteral("2 / 2 2")
-                          : option == D4 ? QStringLiteral("Ud./Uds.")
-                                         : QString();
+    const QString badge = badgeOf(person);
     Label15->setText(badge);
     Label15->setVisible(!badge.isEmpty());
     Label14->setVisible(!badge.isEmpty());
@@ -303,31 +312,38 @@ void ConstructionWindow::showSet(int set)
     Image1->setPicture(Picture::numbered(set + firstSetPicture), setPictureDescription(set));
 }
 
-bool ConstructionWindow::startItem()
+void ConstructionWindow::startItem()
+{
+    // Every run starts with all eight sets unasked, whatever came before.
+    if (!sets.goesOn() && exerciseChosen()) {
+        sets.begin(0, sentenceSetCount - 1, [] { return desktop().random(); });
+        setOnScreen = sets.item();
+        showSet(setOnScreen);
+    }
+    showItemFor(setOnScreen);
+}
+
+bool ConstructionWindow::showItemFor(int set)
 {
     Label3->clear();
     Label4->clear();
     Label10->clear();
-    if (shownCount < 1 && exerciseChosen())
-        pickFirstSet();
-
-    item = buildItem({currentRow, activity(), questionType(), subject(), indirectObject()},
-                     Vocabulary::words(), [] { return desktop().random(); });
+    item = buildItem(
+        {set, activity(), questionType(), Subject{subject()}, IndirectObject{indirectObject()}},
+        Vocabulary::words(), [] { return desktop().random(); });
     if (item.questionColour)
         showQuestionWordColour(*item.questionColour);
     showQuestion();
-    // Each impossible step is said, and leaves the window idle (logica resets
-    // it, the item included); so does a combination for which no sentence is
-    // built, as impossible as one the rules call so: no item that no answer
-    // can pass.
-    const ConstructionItem built = item;
-    if (built.questionImpossible)
+    // Each impossible step is said, and leaves the window idle; so does a
+    // combination for which no sentence is built, as impossible as one the
+    // rules call so: no item that no answer can pass.
+    if (item.questionImpossible)
         logica();
-    if (built.answerImpossible)
+    if (item.answerImpossible)
         logica();
-    if (built.impossible())
+    if (item.impossible())
         return false;
-    if (built.modelAnswer.isEmpty()) {
+    if (item.modelAnswer.isEmpty()) {
         logica();
         return false;
     }
@@ -379,34 +395,19 @@ void ConstructionWindow::prepareSolutionLines()
         Label10->setText(asShown(item.altAnswer2, asking));
 }
 
-void ConstructionWindow::pickFirstSet()
-{
-    // Every run starts with all eight sets unasked, whatever came before.
-    markEverySetUnasked();
-    currentRow = drawFirstItem(0, sentenceSetCount - 1, desktop().random());
-    showSet(currentRow);
-    askedSets[currentRow] = true;
-    shownCount = 1;
-}
-
 void ConstructionWindow::pickNextSet()
 {
-    const int next = drawNextItem(
-        0, sentenceSetCount - 1, shownCount, [this](int set) { return askedSets[set]; },
-        [] { return desktop().random(); });
-    if (next < 0) {
+    if (!sets.drawNext(0, sentenceSetCount - 1, [] { return desktop().random(); })) {
         endRun();
         return;
     }
-    currentRow = next;
-    showSet(currentRow);
-    askedSets[currentRow] = true;
-    ++shownCount;
+    setOnScreen = sets.item();
+    showSet(setOnScreen);
     Text2->clear();
     Label3->hide();
     Label10->hide();
     Label4->hide();
-    startItem();
+    showItemFor(setOnScreen);
 }
 
 void ConstructionWindow::endRun()
@@ -440,22 +441,23 @@ void ConstructionWindow::checkAnswer()
                           desktop().beep();
                           tellTheListener(QStringLiteral("¡Atención a las mayúsculas!"), {});
                       },
-                  .right = [this] { acceptAnswer(); },
+                  .right = [this](const QString& accepted) { acceptAnswer(accepted); },
                   .wrong = [this] { refuseAnswer(); }});
 }
 
-void ConstructionWindow::acceptAnswer()
+void ConstructionWindow::acceptAnswer(const QString& accepted)
 {
-    const QString sentence = Text2->text();
     Label3->clear();
     Label10->clear();
+    // The item answered has no solution left to show.
     item.modelAnswer.clear();
+    sets.accept({});
     if (exerciseChosen())
         pickNextSet();
     // A listener hears the verdict and the next item; the end of a run, or a
     // set that makes no sense with the persons chosen, is said by its box.
-    if (shownCount > 0 && Text2->isVisible())
-        tellTheListener(spokenRightAnswer(sentence), spokenItemOnScreen());
+    if (sets.goesOn() && Text2->isVisible())
+        tellTheListener(spokenRightAnswer(accepted), spokenItemOnScreen());
 }
 
 void ConstructionWindow::refuseAnswer()
@@ -483,15 +485,16 @@ void ConstructionWindow::showSolution()
 
 void ConstructionWindow::showModel()
 {
-    shownCount = 1;
+    // The model is the item of the first set, when the exercise is chosen;
+    // otherwise of the set on screen.
     if (exerciseChosen())
-        currentRow = 0;
-    if (!startItem())
+        setOnScreen = 0;
+    if (!showItemFor(setOnScreen))
         return;
     Command7->hide();
     Command1->hide();
     // The set's own picture, whether or not it has been asked in this run.
-    showSet(currentRow);
+    showSet(setOnScreen);
     const bool answering = activity() == Activity::Answer;
     if (!item.question.isEmpty())
         Label7->setText(asShown(item.question, answering));
@@ -503,8 +506,7 @@ void ConstructionWindow::showModel()
         Label10->show();
     }
     // The model ends any run: the next Comenzar starts a new one, in full.
-    shownCount = 0;
-    markEverySetUnasked();
+    sets.end();
     // The model stands in the answer box, under its question.
     QStringList shown{shownTexts({Label7}), model, shownTexts({Label10})};
     shown.removeAll(QString());
@@ -515,7 +517,8 @@ void ConstructionWindow::showWords()
 {
     desktop().message(this, QStringLiteral("Palabras"),
                       QStringLiteral("Las palabras de la oración son:\r\n") +
-                          QString(wordListIndent, u' ') + Vocabulary::words().rowWords[currentRow],
+                          QString(wordListIndent, u' ') +
+                          Vocabulary::words().rowWords[std::size_t(setOnScreen)],
                       Desktop::Icon::Information);
 }
 
@@ -523,9 +526,4 @@ void ConstructionWindow::showHelp()
 {
     desktop().message(this, QStringLiteral("Ayuda"), constructionHelpText(),
                       Desktop::Icon::Information);
-}
-
-void ConstructionWindow::markEverySetUnasked()
-{
-    askedSets.fill(false);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "construction/construction_item.h"
+#include "drills/drill_run.h"
 #include "ui/program_window.h"
 
 #include <QStringView>
@@ -12,6 +13,7 @@
 class AnswerBox;
 class HoverTexts;
 class PictureBox;
+class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -49,17 +51,22 @@ private:
     void wireControls();
     void addHoverTexts();
 
+    // Empties the item's display and ends any run; the item itself is kept
+    // until the next one is built.
     void resetWindow();
-    void chooseActivity(QRadioButton* option);
-    void chooseSubject(QRadioButton* option);
-    void chooseIndirectObject(QRadioButton* option);
-    // False when the item could not be built.
-    bool startItem();
-    void pickFirstSet();
+    void chooseActivity(Activity chosen);
+    void chooseSubject(Person person);
+    void chooseIndirectObject(Person person);
+    // Comenzar: the first set of a run drawn, where none goes on and the
+    // exercise is chosen; then the item of the set on screen.
+    void startItem();
+    // Builds the item of the set with the options chosen and shows it; false
+    // when the persons chosen make no sense together, which is said.
+    bool showItemFor(int set);
     void pickNextSet();
     void endRun();
     void checkAnswer();
-    void acceptAnswer();
+    void acceptAnswer(const QString& accepted);
     void refuseAnswer();
     void showSolution();
     void showModel();
@@ -69,7 +76,6 @@ private:
     void showQuestionWordColour(const QColor& colour);
     void showQuestion();
     void showAnswerBox();
-    void markEverySetUnasked();
     void showSet(int set);
     void prepareSolutionLines();
     QString asShown(const QString& sentence, bool openQuestion) const;
@@ -82,13 +88,19 @@ private:
     Person indirectObject() const;
     bool exerciseChosen() const;
 
-    // Window variables.
-    int currentRow = 0;
-    int shownCount = 0;
-    // The item on screen, as the engine built it.
+    // The run over the sentence sets: the sets asked, the one drawn last.
+    DrillRun sets{sentenceSetCount};
+    // The set whose item the window builds: the one drawn last, or the
+    // model's, set 0.
+    int setOnScreen = 0;
+    // The item last built, as the engine built it.
     ConstructionItem item;
-    // The sets asked in this run.
-    std::array<bool, sentenceSetCount> askedSets{};
+
+    // The four option groups, each button's id the value it chooses.
+    QButtonGroup* activities = nullptr;
+    QButtonGroup* questionTypes = nullptr;
+    QButtonGroup* subjects = nullptr;
+    QButtonGroup* indirectObjects = nullptr;
 
     QGroupBox* Frame3D1 = nullptr;
     QRadioButton* Option3D1 = nullptr;

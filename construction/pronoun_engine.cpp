@@ -526,9 +526,9 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
     const bool answering = in.activity == Activity::Answer;
     if (questionWord == quien &&
         ((in.pattern == WordNoun && (answering || plural)) || (in.pattern == WordTu && answering)))
-        result.verbThirdOfSet7 = QStringLiteral("sirve");
+        result.waitersVerb = QStringLiteral("sirve");
     if (answering && (in.pattern == WordAnswerNoun || in.pattern == WordAnswerYo))
-        result.verbThirdOfSet7 = QStringLiteral("sirven");
+        result.waitersVerb = QStringLiteral("sirven");
 
     Words w{words.subjectNouns[r],
             words.indirectObjects[r],
@@ -554,10 +554,10 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
     w.ATI2 = otherGender(w.ATI);
     w.YO2 = otherGender(w.YO);
     w.TU2 = otherGender(w.TU);
-    if (plural && !in.pluralVerb.isEmpty())
-        w.V3 = in.pluralVerb;
-    if (plural && result.verbThirdOfSet7)
-        w.V3 = *result.verbThirdOfSet7;
+    if (plural && !in.waitersVerb.isEmpty())
+        w.V3 = in.waitersVerb;
+    if (plural && result.waitersVerb)
+        w.V3 = *result.waitersVerb;
 
     // Step 3: the sentences.
     if (const Row* row = rowFor(in, questionWord)) {

@@ -61,9 +61,10 @@ struct EngineInput {
     QString questionWord;  // kept from the first call of the item
     bool firstCall = true; // the first call for the item draws the question word
     double random = 0.0;   // uniform in [0, 1), for that draw
-    // The waiters' verb as the window keeps it between the calls of an item
-    // (see verbThirdOfSet7); empty for the set's own.
-    QString pluralVerb;
+    // The verb of the waiters' set (the plural set) in the third person, as
+    // the item keeps it between its calls (see EngineResult::waitersVerb);
+    // empty for the set's own.
+    QString waitersVerb;
 };
 
 // Everything the engine writes; a field left empty is not written.
@@ -76,8 +77,9 @@ struct EngineResult {
     QStringList alsoRight;
     std::optional<QString> questionWord;
     std::optional<QColor> questionColour;
-    // The waiters' verb for this call and the calls after it in the item.
-    std::optional<QString> verbThirdOfSet7;
+    // The waiters' verb for this call and the calls after it in the item:
+    // "¿Quién…?" asks about one waiter, and the answer names them all.
+    std::optional<QString> waitersVerb;
 };
 
 // Builds the sentences that one item of the sentence-construction exercise

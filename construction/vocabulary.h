@@ -41,8 +41,8 @@ struct SentenceSets {
 namespace Vocabulary {
 
 // The words of the eight sets, filled the first time they are asked for and
-// never changed: what a window changes while it runs (which sets it has asked,
-// the waiters' verb) it keeps as its own.
+// never changed: what changes while the exercise runs is kept elsewhere, the
+// sets asked by the window's run, the waiters' verb by the item being built.
 const SentenceSets& words();
 
 } // namespace Vocabulary

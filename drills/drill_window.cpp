@@ -4,7 +4,6 @@
 #include "drills/drill_window.h"
 
 #include "drills/answer_rules.h"
-#include "drills/item_draw.h"
 #include "ui/answer_box.h"
 #include "ui/desktop.h"
 #include "ui/hover_texts.h"
@@ -57,7 +56,7 @@ void DrillWindow::loadWindow(QSize clientArea)
 {
     connect(Command1, &QPushButton::clicked, this, &DrillWindow::startRun);
     connect(Command2, &QPushButton::clicked, this, &DrillWindow::checkAnswer);
-    connect(Command3, &QPushButton::clicked, this, &DrillWindow::leaveWindow);
+    connect(Command3, &QPushButton::clicked, this, &QWidget::close);
     connect(Command4, &QPushButton::clicked, this, &DrillWindow::showHelp);
     pressOnEnter(Text2, Command2);
     Command2->setDefault(true);
@@ -81,8 +80,7 @@ void DrillWindow::loadWindow(QSize clientArea)
 
     centreOnScreen(this);
     toggleOnTop();
-    fillBaseSentences();
-    shownCount = 0;
+    run = DrillRun(int(itemCount()));
 }
 
 DrillLooks DrillWindow::looks() const
@@ -162,17 +160,26 @@ QList<QWidget*> DrillWindow::exerciseButtonsInTabOrder() const
     return buttons;
 }
 
-void DrillWindow::openForExercise(const ExerciseRow& row, QStringView code, QStringView instruction)
+bool DrillWindow::hasExercise(QStringView exerciseCode) const
 {
-    // The row is found by its button's name, whichever copy of the row the
-    // caller holds.
-    const auto own = std::find_if(exercises.begin(), exercises.end(), [&row](const auto& own) {
-        return std::string_view(own.row.exercise.button) == row.exercise.button;
+    return std::any_of(exercises.begin(), exercises.end(), [exerciseCode](const auto& own) {
+        return own.row.exercise.code == exerciseCode;
     });
-    // A row of another window is a fault of the program's own tables, which
-    // no learner can cause: it stops the program rather than do nothing.
+}
+
+void DrillWindow::openForExercise(QStringView exerciseCode, QStringView code,
+                                  QStringView instruction)
+{
+    const auto own =
+        std::find_if(exercises.begin(), exercises.end(), [exerciseCode](const auto& own) {
+            return own.row.exercise.code == exerciseCode;
+        });
+    // A code of no exercise of this window is a fault of the program's own
+    // tables, which no learner can cause: it stops the program rather than
+    // do nothing.
     if (own == exercises.end())
-        qFatal("%s has no exercise %s", qPrintable(objectName()), row.exercise.button);
+        qFatal("%s has no exercise %s", qPrintable(objectName()),
+               qPrintable(exerciseCode.toString()));
     own->button->setEnabled(false);
     Command1->setEnabled(true);
     Label1->setText(code.toString());
@@ -221,17 +228,7 @@ QPushButton* DrillWindow::keysStartButton() const
 
 bool DrillWindow::runGoesOn() const
 {
-    return shownCount > 0;
-}
-
-bool DrillWindow::hasItem() const
-{
-    return currentItem >= 0 && std::size_t(currentItem) < answered.size();
-}
-
-void DrillWindow::fillBaseSentences()
-{
-    answered.assign(itemCount(), false);
+    return run.goesOn();
 }
 
 void DrillWindow::chooseExercise(std::size_t row)
@@ -261,8 +258,7 @@ void DrillWindow::resetExercise()
     Text5->clear();
     // A run abandoned here leaves answered marks behind; the next run must
     // find every item of its exercise again.
-    fillBaseSentences();
-    shownCount = 0;
+    run.abandon();
 }
 
 void DrillWindow::startRun()
@@ -274,15 +270,13 @@ void DrillWindow::startRun()
     Command2->setEnabled(true);
     Command2->setDefault(true);
     Text5->clear();
-    if (shownCount < 1) {
-        if (const DrillExercise* exercise = chosenExercise()) {
-            fillBaseSentences();
+    if (const DrillExercise* exercise = chosenExercise()) {
+        if (!run.goesOn())
             beforeFirstDraw();
-            pickFirstItem(exercise->first, exercise->last);
-        }
+        run.begin(exercise->first, exercise->last, [] { return desktop().random(); });
     }
     onRunStarted();
-    if (!hasItem())
+    if (!run.hasItem())
         return;
     showItem();
     Command1->setEnabled(false);
@@ -297,26 +291,12 @@ QString DrillWindow::spokenItemOnScreen() const
     return spokenItem(shownItem());
 }
 
-void DrillWindow::pickFirstItem(int first, int last)
-{
-    currentItem = drawFirstItem(first, last, desktop().random());
-    shownCount = 1;
-}
-
 void DrillWindow::pickNextItem(int first, int last)
 {
-    const int next = drawNextItem(
-        first, last, shownCount,
-        [this](int item) {
-            return std::size_t(item) >= answered.size() || answered[std::size_t(item)];
-        },
-        [] { return desktop().random(); });
-    if (next < 0) {
+    if (!run.drawNext(first, last, [] { return desktop().random(); })) {
         endRun();
         return;
     }
-    currentItem = next;
-    ++shownCount;
     showItem();
     Text2->clear();
     Text2->setFocus();
@@ -324,22 +304,22 @@ void DrillWindow::pickNextItem(int first, int last)
     describeItem(spokenItemOnScreen());
 }
 
-void DrillWindow::acceptAnswer()
+void DrillWindow::acceptAnswer(const QString& accepted)
 {
-    answered[std::size_t(currentItem)] = true;
-    const QString line = transcriptLine();
+    const QString line = transcriptLine(accepted);
+    run.accept(line);
     writeToTranscript(line);
     // The caret at the end of the transcript, and the newest sentence in view.
     if (!Text5->textCursor().atEnd())
         Text5->moveCursor(QTextCursor::End);
     Text5->verticalScrollBar()->setValue(Text5->verticalScrollBar()->maximum());
-    if (shownCount > 0) {
+    if (run.goesOn()) {
         if (const DrillExercise* exercise = chosenExercise())
             pickNextItem(exercise->first, exercise->last);
     }
     // A listener hears the verdict and the next item; the end of a run is
     // said by its box.
-    if (shownCount > 0 && hasItem())
+    if (run.goesOn() && run.hasItem())
         tellTheListener(spokenRightAnswer(line), spokenItemOnScreen());
 }
 
@@ -368,8 +348,7 @@ void DrillWindow::endRun()
     Command1->setEnabled(true);
     Text2->clear();
     Command1->setFocus();
-    fillBaseSentences();
-    shownCount = 0;
+    run.end();
 }
 
 void DrillWindow::clearItemDisplay()
@@ -386,23 +365,14 @@ void DrillWindow::showHelp()
     desktop().message(this, QStringLiteral("Ayuda"), helpText(), Desktop::Icon::Information);
 }
 
-void DrillWindow::leaveWindow()
-{
-    close();
-}
-
 void DrillWindow::checkAnswer()
 {
-    if (!hasItem())
+    if (!run.hasItem())
         return;
     applyVerdict(judge(AnswerRules::tidied(Text2->text())), Text2,
                  {.capitalCorrected = [this] { warnAboutCapitals(); },
-                  .right = [this] { acceptAnswer(); },
-                  .wrong =
-                      [this] {
-                          refuseAnswer();
-                          afterRefusal();
-                      }});
+                  .right = [this](const QString& accepted) { acceptAnswer(accepted); },
+                  .wrong = [this] { refuseAnswer(); }});
 }
 
 void DrillWindow::warnAboutCapitals()
@@ -420,4 +390,5 @@ void DrillWindow::refuseAnswer()
     // The learner corrects the answer next, whether Siguiente was pressed with
     // Enter or with the mouse.
     Text2->focusAtEnd();
+    afterRefusal(run.refuse());
 }

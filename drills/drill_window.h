@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "drills/drill_run.h"
 #include "drills/exercise_row.h"
 #include "drills/spoken_item.h"
 #include "drills/verdict.h"
@@ -54,17 +55,20 @@ struct SharedControlPlaces {
 // them in the order they run).
 //
 // The chosen exercise is the exercise button that is disabled; no variable
-// duplicates it, and `chosenRow` is the one place that reads it. The items'
-// texts are read from the window's bank; `answered` marks the items answered
-// in this run, and `fillBaseSentences` marks them all unanswered again.
+// duplicates it, and `chosenRow` is the one place that reads it. The run
+// itself is a value (`DrillRun`): the window shows it and hands it the
+// learner's steps; the items' texts are read from the window's bank.
 class DrillWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    // The main menu opens the window for one of its exercise rows: the row's
-    // button disabled (the exercise chosen), Comenzar enabled, the code and
-    // the instruction written in, in that order; the window's own exercise
-    // change does not run. A row that is not the window's own stops the program.
-    void openForExercise(const ExerciseRow& row, QStringView code, QStringView instruction);
+    // The main menu opens the window for the exercise of that code (as the
+    // window's table writes it, "5/3."): its button disabled (the exercise
+    // chosen), Comenzar enabled, the menu's code and instruction written in,
+    // in that order; the window's own exercise change does not run. A code
+    // that is none of the window's stops the program.
+    void openForExercise(QStringView exerciseCode, QStringView code, QStringView instruction);
+    // Whether the window has an exercise of that code.
+    bool hasExercise(QStringView exerciseCode) const;
 
 protected:
     explicit DrillWindow(QWidget* parent = nullptr);
@@ -90,17 +94,16 @@ protected:
     // The row of the chosen exercise: the first whose button is disabled.
     std::optional<std::size_t> chosenRow() const;
     const DrillExercise* chosenExercise() const;
-    bool hasItem() const;
+    // The run the window shows.
+    const DrillRun& drillRun() const { return run; }
 
     void chooseExercise(std::size_t row);
     virtual void resetExercise();
     void startRun();
-    void pickFirstItem(int first, int last);
     void pickNextItem(int first, int last);
-    void acceptAnswer();
+    void acceptAnswer(const QString& accepted);
     void endRun();
     void showHelp();
-    void leaveWindow();
 
     // Siguiente, or Enter in the answer box: the answer is tidied (composed,
     // runs of blanks collapsed), judged by the window, and the verdict applied
@@ -109,16 +112,13 @@ protected:
     void warnAboutCapitals();
     void refuseAnswer();
 
-    // Every item of the bank unanswered.
-    void fillBaseSentences();
-
     // The steps a window supplies.
     virtual std::size_t itemCount() const = 0;
     virtual void showItem() = 0;
     // Judges the tidied answer to the item on screen; touches nothing.
     virtual Verdict judge(const QString& tidied) const = 0;
-    // The line a right answer adds to the transcript.
-    virtual QString transcriptLine() const = 0;
+    // The line a right answer, as accepted, adds to the transcript.
+    virtual QString transcriptLine(const QString& accepted) const = 0;
     // The texts of the item on screen, as a screen reader says them.
     virtual ShownItem shownItem() const = 0;
     virtual QString runTitle() const = 0;
@@ -130,7 +130,9 @@ protected:
     virtual void beforeFirstDraw() {}
     virtual void onRunStarted() {}
     virtual void afterItemShown() {}
-    virtual void afterRefusal() {}
+    // After a refusal of the item on screen, with how often it has now been
+    // refused in the run.
+    virtual void afterRefusal(int refusals) { Q_UNUSED(refusals); }
 
     AnswerBox* keysAnswerBox() const override;
     QPushButton* keysStartButton() const override;
@@ -153,10 +155,6 @@ protected:
     QMenu* mnuOptions = nullptr;
     HoverTexts* hover = nullptr;
 
-    std::vector<bool> answered;
-    int currentItem = -1;
-    int shownCount = 0;
-
 private:
     void loadWindow(QSize clientArea);
     // Writes at the end of the transcript, wherever a click has put its caret.
@@ -172,4 +170,5 @@ private:
         ExerciseRow row;
     };
     std::vector<ExerciseButton> exercises;
+    DrillRun run;
 };

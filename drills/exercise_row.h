@@ -11,6 +11,10 @@
 // Spanish allows, is the form the exercise drills against; elsewhere it is right.
 enum class ObjectForms { Any, LoLaOnly };
 
+// What the line above a gap sentence shows, and which picture helps: the base
+// sentence, the preposition to use, or no line but the preposition's symbol.
+enum class ItemPrompt { BaseSentence, Preposition, PrepositionSymbol };
+
 // One exercise of a drill window: its button, the code the button writes,
 // the items it runs and the description the status line shows for it. A
 // window whose buttons also rewrite the instruction line gives it here.
@@ -22,6 +26,7 @@ struct DrillExercise {
     QStringView description;
     QStringView instruction = {};
     ObjectForms objectForms = ObjectForms::Any;
+    ItemPrompt prompt = ItemPrompt::BaseSentence;
 };
 
 // One row of a drill window's exercise table: where its button stands, what

@@ -59,11 +59,11 @@ Verdict GapDrillWindow::judge(const QString& tidied) const
                                    item().answer.toString(), item().tail.toString(), alsoRight});
 }
 
-void GapDrillWindow::afterRefusal()
+void GapDrillWindow::afterRefusal(int refusals)
 {
     // Refusals count while the item is on screen in a run, not after an
     // exercise change has taken it away.
-    if (shownCount > 0 && ++refusalsOfItem >= refusalsBeforeSolution && Command12->isHidden()) {
+    if (refusals >= refusalsBeforeSolution && Command12->isHidden()) {
         Command12->show();
         tellTheListener(QStringLiteral("Ya puede ver la solución: botón Solución, Alt+L."),
                         spokenItem(shownItem()));
@@ -81,7 +81,7 @@ void GapDrillWindow::makeSolutionButton(QPoint topLeftTwips, const QFont& font)
 
 void GapDrillWindow::showSolution()
 {
-    if (!hasItem())
+    if (!drillRun().hasItem())
         return;
     desktop().message(this, QStringLiteral("Solución"), item().answer.toString(),
                       Desktop::Icon::Exclamation);
@@ -91,7 +91,6 @@ void GapDrillWindow::showSolution()
 void GapDrillWindow::hideSolution()
 {
     Command12->hide();
-    refusalsOfItem = 0;
 }
 
 void GapDrillWindow::resetExercise()
@@ -106,11 +105,11 @@ void GapDrillWindow::clearItemDisplay()
     hideSolution();
 }
 
-QString GapDrillWindow::transcriptLine() const
+QString GapDrillWindow::transcriptLine(const QString& accepted) const
 {
     // The sentence as the learner made it: their answer, which may be another
     // right one than the stored answer.
-    return transcriptEntry(item().lead.toString(), AnswerRules::trimBlanks(Text2->text()),
+    return transcriptEntry(item().lead.toString(), AnswerRules::trimBlanks(accepted),
                            item().tail.toString());
 }
 

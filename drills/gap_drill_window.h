@@ -20,8 +20,8 @@ protected:
     std::size_t itemCount() const override { return bank.size(); }
     void showItem() override;
     Verdict judge(const QString& tidied) const override;
-    void afterRefusal() override;
-    QString transcriptLine() const override;
+    void afterRefusal(int refusals) override;
+    QString transcriptLine(const QString& accepted) const override;
     ShownItem shownItem() const override;
     QString runTitle() const override;
     QString refuseTitle() const override;
@@ -38,8 +38,7 @@ protected:
 private:
     void hideSolution();
     // The item on screen, as its bank holds it.
-    const GapItem& item() const { return bank[std::size_t(currentItem)]; }
+    const GapItem& item() const { return bank[std::size_t(drillRun().item())]; }
 
     std::vector<GapItem> bank;
-    int refusalsOfItem = 0;
 };

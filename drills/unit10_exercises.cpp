@@ -9,8 +9,9 @@ namespace {
 
 // clang-format off
 const ExerciseRow unit10ExercisesRows[] = {
-    {{6480, 0, 855, 495}, u"10/&5", {"Command5", u"10/5.", 0, 15, ExerciseDescription::unit10Exercise5}, 0},
-    {{7320, 0, 855, 495}, u"10/&6", {"Command6", u"10/6.", 16, 28, ExerciseDescription::unit10Exercise6}, 1},
+    // twips               caption   button      code      items   description                          instruction  object forms      prompt                          tab
+    {{6480, 0, 855, 495}, u"10/&5", {"Command5", u"10/5.", 0, 15,  ExerciseDescription::unit10Exercise5, {},          ObjectForms::Any, ItemPrompt::Preposition},       0},
+    {{7320, 0, 855, 495}, u"10/&6", {"Command6", u"10/6.", 16, 28, ExerciseDescription::unit10Exercise6, {},          ObjectForms::Any, ItemPrompt::PrepositionSymbol}, 1},
 };
 // clang-format on
 

@@ -63,9 +63,10 @@ Unit10Window::Unit10Window(QWidget* parent)
     addHoverTexts();
 }
 
-bool Unit10Window::isChosen(Unit10Row row) const
+bool Unit10Window::prompts(ItemPrompt prompt) const
 {
-    return chosenRow() == static_cast<std::size_t>(row);
+    const DrillExercise* exercise = chosenExercise();
+    return exercise && exercise->prompt == prompt;
 }
 
 void Unit10Window::addHoverTexts()
@@ -75,17 +76,18 @@ void Unit10Window::addHoverTexts()
     hover->add(Command12, QStringLiteral("La solución correcta"));
     hover->add(Label2, moviText());
     hover->add(Label8, [this]() -> Text {
-        if (isChosen(Unit10Row::Exercise5))
+        if (prompts(ItemPrompt::Preposition))
             return QStringLiteral("(La persona del complemento)");
         return std::nullopt;
     });
     hover->add(Label9, [this]() -> Text {
-        return isChosen(Unit10Row::Exercise5) ? QStringLiteral("La preposición") : QString();
+        return prompts(ItemPrompt::Preposition) ? QStringLiteral("La preposición") : QString();
     });
     hover->add(Image1, QStringLiteral("La persona del complemento"));
     hover->add(Image2, [this]() -> Text {
-        return isChosen(Unit10Row::Exercise6) ? QStringLiteral("El símbolo de la preposición")
-                                              : QString();
+        return prompts(ItemPrompt::PrepositionSymbol)
+                   ? QStringLiteral("El símbolo de la preposición")
+                   : QString();
     });
     hover->add(Text2, QStringLiteral("Éste es el espacio donde debe entrar sus soluciones (la "
                                      "preposición y el pronombre personal)."));
@@ -100,8 +102,9 @@ void Unit10Window::resetExercise()
 
 void Unit10Window::beforeFirstDraw()
 {
-    // In 10/6 the base sentence is only the answered mark: nothing to show.
-    if (isChosen(Unit10Row::Exercise6))
+    // Where a symbol prompts the item, the base sentence is only the answered
+    // mark: nothing to show.
+    if (prompts(ItemPrompt::PrepositionSymbol))
         Label9->hide();
 }
 
@@ -124,14 +127,14 @@ ShownItem Unit10Window::shownItem() const
 
 void Unit10Window::Ikon()
 {
-    if (hasItem())
-        showPerson(Image1, unit10Bank[static_cast<std::size_t>(currentItem)].person);
+    if (drillRun().hasItem())
+        showPerson(Image1, unit10Bank[static_cast<std::size_t>(drillRun().item())].person);
 }
 
 void Unit10Window::Ikon2()
 {
-    if (hasItem())
-        showSymbol(Image2, unit10Bank[static_cast<std::size_t>(currentItem)].symbol);
+    if (drillRun().hasItem())
+        showSymbol(Image2, unit10Bank[static_cast<std::size_t>(drillRun().item())].symbol);
 }
 
 QString Unit10Window::helpText() const

@@ -33,8 +33,8 @@ private:
     // Shows the preposition symbol of a 10/6 item.
     void Ikon2();
     void addHoverTexts();
-    enum class Unit10Row { Exercise5, Exercise6 };
-    bool isChosen(Unit10Row row) const;
+    // Whether the chosen exercise prompts its items so.
+    bool prompts(ItemPrompt prompt) const;
 
     PictureBox* Image1 = nullptr;
     PictureBox* Image2 = nullptr;

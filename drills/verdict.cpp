@@ -19,7 +19,7 @@ void applyVerdict(const Verdict& verdict, AnswerBox* box, const VerdictSteps& st
         box->focusAtEnd();
         break;
     case Verdict::Outcome::Right:
-        steps.right();
+        steps.right(verdict.boxText);
         break;
     case Verdict::Outcome::Wrong:
         steps.wrong();

@@ -21,10 +21,11 @@ struct Verdict {
     Outcome outcome = Outcome::NotJudged;
 };
 
-// What a window does on each finding of a verdict.
+// What a window does on each finding of a verdict. A right answer hands on
+// the answer as accepted: the box's text, tidied and its capital corrected.
 struct VerdictSteps {
     std::function<void()> capitalCorrected;
-    std::function<void()> right;
+    std::function<void(const QString& accepted)> right;
     std::function<void()> wrong;
 };
 

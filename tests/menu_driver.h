@@ -13,7 +13,7 @@
 inline MainMenu* menuOnScreen()
 {
     startupDone = true;
-    auto* menu = WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"));
+    auto* menu = WindowRegistry::showAs<MainMenu>(MainMenu::registryName.toString());
     return menu && QTest::qWaitForWindowActive(menu, patienceMs) ? menu : nullptr;
 }
 

@@ -214,9 +214,10 @@ void MainMenuTest::catalogue()
     const QString windowName = entry.window.toString();
     QCOMPARE(openWindows(), QStringList({"hatter", windowName}));
     QWidget* window = WindowRegistry::find(windowName);
-    // The construction window has one exercise button of its own.
-    const char* button = entry.exercise ? entry.exercise->exercise.button : "Command3";
-    QVERIFY(!findControl<QAbstractButton>(window, button)->isEnabled());
+    // The construction window has one exercise button of its own; which
+    // exercise a drill window opens with, tst_exercise_tables holds.
+    if (entry.exercise.isEmpty())
+        QVERIFY(!findControl<QAbstractButton>(window, "Command3")->isEnabled());
     QVERIFY(findControl<QAbstractButton>(window, "Command1")->isEnabled());
     if (!entry.code.isEmpty()) {
         QCOMPARE(findControl<QLabel>(window, "Label1")->text(), entry.code.toString());

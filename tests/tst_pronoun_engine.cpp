@@ -193,17 +193,17 @@ void PronounEngineTest::servirAgreesWithQuien()
     question.questionWord = QStringLiteral("Quién");
     question.firstCall = false;
     const EngineResult asked = buildSentences(question, sets);
-    QCOMPARE(asked.verbThirdOfSet7, std::optional<QString>(QStringLiteral("sirve")));
+    QCOMPARE(asked.waitersVerb, std::optional<QString>(QStringLiteral("sirve")));
     QCOMPARE(asked.modelAnswer,
              std::optional<QString>(QStringLiteral("Quién les sirve el vino a los clientes?")));
 
     // The window keeps the switched form; the answer step switches it back.
     EngineInput answer = question;
-    answer.pluralVerb = *asked.verbThirdOfSet7;
+    answer.waitersVerb = *asked.waitersVerb;
     answer.pattern = Pattern::WordAnswerNoun;
     answer.indirectObject = P::Third;
     const EngineResult answered = buildSentences(answer, sets);
-    QCOMPARE(answered.verbThirdOfSet7, std::optional<QString>(QStringLiteral("sirven")));
+    QCOMPARE(answered.waitersVerb, std::optional<QString>(QStringLiteral("sirven")));
     QCOMPARE(answered.modelAnswer,
              std::optional<QString>(QStringLiteral("Se lo sirven los camareros.")));
 
@@ -211,7 +211,7 @@ void PronounEngineTest::servirAgreesWithQuien()
     EngineInput ask = question;
     ask.activity = A::Ask;
     ask.set = 0;
-    QCOMPARE(buildSentences(ask, sets).verbThirdOfSet7, std::nullopt);
+    QCOMPARE(buildSentences(ask, sets).waitersVerb, std::nullopt);
 }
 
 void PronounEngineTest::subjectPronounsAndUnknownPatterns()

@@ -90,7 +90,8 @@ void everySentenceTheEngineBuilds(QStringList& solutions, QStringList& questions
                     for (const double draw : {0.1, 0.5, 0.9})
                         for (int set = 0; set < sentenceSetCount; ++set) {
                             const ConstructionItem item =
-                                buildItem({set, activity, type, subject, indirectObject},
+                                buildItem({set, activity, type, Subject{subject},
+                                           IndirectObject{indirectObject}},
                                           Vocabulary::words(), [draw] { return draw; });
                             if (!item.question.isEmpty())
                                 seenQuestions.insert(asShown(item.question, true));

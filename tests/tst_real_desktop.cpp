@@ -256,7 +256,7 @@ void RealDesktopTest::menuInFrontOfItsBackdrop()
 void RealDesktopTest::anIconClickedBeforeTheMenuIsPainted()
 {
     startupDone = true;
-    auto* menu = WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"));
+    auto* menu = WindowRegistry::showAs<MainMenu>(MainMenu::registryName.toString());
     QCOMPARE(openWindow("hatter"), nullptr);
     menu->findChild<QAbstractButton*>(QLatin1String(exerciseCatalogue[0].icon))->click();
     QWidget* drill = openWindow("zoa_prn1");

@@ -3,6 +3,7 @@
 
 #include "recording_desktop.h"
 #include "transformation/transformation_bank.h"
+#include "transformation/transformation_exercises.h"
 #include "transformation/transformation_window.h"
 #include "ui/picture_box.h"
 #include "window_driver.h"
@@ -244,13 +245,10 @@ void TransformationWindowTest::wholeRunWithPictures_data()
     QTest::addColumn<QString>("exercise");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
-    QTest::newRow("9/11") << "Command5" << 0 << 14;
-    QTest::newRow("5/8") << "Command6" << 15 << 25;
-    QTest::newRow("10/7") << "Command7" << 26 << 34;
-    QTest::newRow("10/8") << "Command8" << 35 << 39;
-    QTest::newRow("10/11") << "Command9" << 40 << 47;
-    QTest::newRow("10/10") << "Command10" << 48 << 56;
-    QTest::newRow("11/12") << "Command11" << 57 << 71;
+    for (const TransformationExercise& row : transformationExercises)
+        QTest::newRow(qPrintable(row.row.exercise.code.toString()))
+            << QString::fromLatin1(row.row.exercise.button) << row.row.exercise.first
+            << row.row.exercise.last;
 }
 
 void TransformationWindowTest::wholeRunWithPictures()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "drills/unit10_bank.h"
+#include "drills/unit10_exercises.h"
 #include "drills/unit10_window.h"
 #include "ui/picture_box.h"
 #include "window_driver.h"
@@ -88,8 +89,9 @@ void Unit10WindowTest::wholeRunsShowTheRightPictures_data()
     QTest::addColumn<QString>("exercise");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
-    QTest::newRow("10/5") << "Command5" << 0 << 15;
-    QTest::newRow("10/6") << "Command6" << 16 << 28;
+    for (const ExerciseRow& row : unit10Exercises)
+        QTest::newRow(qPrintable(row.exercise.code.toString()))
+            << QString::fromLatin1(row.exercise.button) << row.exercise.first << row.exercise.last;
 }
 
 void Unit10WindowTest::wholeRunsShowTheRightPictures()

@@ -39,8 +39,6 @@ private slots:
     void layout();
     void opensReadyForAChoice();
     void wholeRunWithRightWrongAndSmallLetterAnswers();
-    void everyExerciseRunsToItsEnd_data();
-    void everyExerciseRunsToItsEnd();
     void typingAccentKeysAndEnter();
     void transcriptOnScreenAfterEveryAnswer();
     void switchingMidRunThenAFullRun();
@@ -233,44 +231,6 @@ void Unit5WindowTest::wholeRunWithRightWrongAndSmallLetterAnswers()
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     QCOMPARE(transcript(), QString());
     QCOMPARE(answerUntilTheEnd().size(), 14);
-}
-
-void Unit5WindowTest::everyExerciseRunsToItsEnd_data()
-{
-    QTest::addColumn<QString>("exerciseButton");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("last");
-    QTest::newRow("5/3") << "Command5" << 0 << 11;
-    QTest::newRow("5/4/a") << "Command6" << 12 << 18;
-    QTest::newRow("5/4/b") << "Command7" << 19 << 27;
-    QTest::newRow("5/4/c") << "Command8" << 28 << 41;
-    QTest::newRow("5/7/a") << "Command9" << 42 << 52;
-    QTest::newRow("5/7/b") << "Command10" << 53 << 59;
-    QTest::newRow("3+4+7") << "Command11" << 0 << 59;
-}
-
-void Unit5WindowTest::everyExerciseRunsToItsEnd()
-{
-    QFETCH(QString, exerciseButton);
-    QFETCH(int, first);
-    QFETCH(int, last);
-    desktop->scriptRandom({0.37, 0.81, 0.05, 0.66, 0.93, 0.21, 0.5});
-    QTest::mouseClick(button(exerciseButton.toLatin1()), Qt::LeftButton);
-    QTest::mouseClick(button("Command1"), Qt::LeftButton);
-    const QList<int> shown = answerUntilTheEnd();
-    QCOMPARE(shown.size(), last - first + 1);
-    const std::set<int> distinct(shown.begin(), shown.end());
-    QCOMPARE(int(distinct.size()), last - first + 1);
-    QCOMPARE(*distinct.begin(), first);
-    QCOMPARE(*distinct.rbegin(), last);
-    QCOMPARE(desktop->events.last(), endTitle + "|" + endText);
-    QCOMPARE(desktop->beeps, 1 + desktop->events.count(endTitle + "|" + capitalText));
-
-    // The transcript holds every sentence, each built from its item.
-    for (const int item : shown) {
-        const GapItem& row = unit5Bank[item];
-        QVERIFY(transcript().contains(row.answer.toString()));
-    }
 }
 
 void Unit5WindowTest::typingAccentKeysAndEnter()

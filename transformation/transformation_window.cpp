@@ -130,7 +130,7 @@ void TransformationWindow::showItem()
 
 void TransformationWindow::Ikon()
 {
-    if (!hasItem())
+    if (!drillRun().hasItem())
         return;
     const int picture = item().picture;
     if (picture == clearPicture)
@@ -158,9 +158,9 @@ Verdict TransformationWindow::judge(const QString& tidied) const
         tidied, acceptedAnswers(item(), exercise ? exercise->alsoRight : AlsoRightRule::None));
 }
 
-QString TransformationWindow::transcriptLine() const
+QString TransformationWindow::transcriptLine(const QString& accepted) const
 {
-    return QLatin1Char(' ') + Text2->text();
+    return QLatin1Char(' ') + accepted;
 }
 
 ShownItem TransformationWindow::shownItem() const
@@ -175,7 +175,7 @@ ShownItem TransformationWindow::shownItem() const
 void TransformationWindow::showSolution()
 {
     const TransformationExercise* row = chosenTransformation();
-    if (!row || !hasItem())
+    if (!row || !drillRun().hasItem())
         return;
     const QString solution =
         row->shownAnswers == ShownAnswers::Both

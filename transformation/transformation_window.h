@@ -27,7 +27,7 @@ protected:
     std::size_t itemCount() const override { return transformationBank.size(); }
     void showItem() override;
     Verdict judge(const QString& tidied) const override;
-    QString transcriptLine() const override;
+    QString transcriptLine(const QString& accepted) const override;
     ShownItem shownItem() const override;
     QString runTitle() const override;
     QString refuseTitle() const override;
@@ -44,7 +44,10 @@ private:
     // Shows the person picture of the item on screen.
     void Ikon();
     // The item on screen, as the bank holds it.
-    const TransformationItem& item() const { return transformationBank[std::size_t(currentItem)]; }
+    const TransformationItem& item() const
+    {
+        return transformationBank[std::size_t(drillRun().item())];
+    }
     const TransformationExercise* chosenTransformation() const;
     void addHoverTexts();
 
