@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -158,11 +159,12 @@ void ExerciseTablesTest::everyExerciseRunsToItsEnd_data()
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
+    QTest::addColumn<int>("bankSize");
     for (const DrillTable& table : drillTables())
         for (const DrillExercise* exercise : table.exercises)
             QTest::addRow("%s %s", qPrintable(table.window), qPrintable(exercise->code.toString()))
-                << table.window << QByteArray(exercise->button) << exercise->first
-                << exercise->last;
+                << table.window << QByteArray(exercise->button) << exercise->first << exercise->last
+                << table.bankSize;
 }
 
 void ExerciseTablesTest::everyExerciseRunsToItsEnd()
@@ -171,6 +173,7 @@ void ExerciseTablesTest::everyExerciseRunsToItsEnd()
     QFETCH(QByteArray, button);
     QFETCH(int, first);
     QFETCH(int, last);
+    QFETCH(int, bankSize);
     QWidget* shown = showWindow(window.toLatin1().constData());
     QVERIFY(shown);
     desktop->seedRandom(qHash(window + QString::fromLatin1(button)));
@@ -183,7 +186,8 @@ void ExerciseTablesTest::everyExerciseRunsToItsEnd()
     while (desktop->messages.isEmpty() || desktop->messages.last().text != endText) {
         // The item on screen, found among the exercise's items by its texts.
         int onScreen = -1;
-        for (int item = first; item <= last; ++item) {
+        // Only items of the bank: a row beyond it fails, and does not read past it.
+        for (int item = first; item <= std::min(last, bankSize - 1); ++item) {
             const ItemText text = itemText(window, item);
             if (text.base == control<QLabel>(shown, "Label9")->text() &&
                 text.lead == control<QLabel>(shown, "Label6")->text() &&
