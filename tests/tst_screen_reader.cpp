@@ -190,6 +190,10 @@ private:
     // Opens an exercise from the main menu by its icon's access key and
     // starts its run: returns the first item as Orca reads it.
     QString startFromMenu(const QString& accessKey);
+    // Chooses a transformation exercise by its access key and starts it: the
+    // model's box is read whole and closed; returns the first item as Orca
+    // reads it then.
+    QString startAfterTheModel(const QString& accessKey);
     // The item Orca reads with the answer box after Comenzar or after a box.
     QString itemReadWithTheAnswerBox();
     // Types the answer with Enter, and waits for the confirmation: returns
@@ -299,6 +303,16 @@ QString ScreenReaderTest::startFromMenu(const QString& accessKey)
     return itemReadWithTheAnswerBox();
 }
 
+QString ScreenReaderTest::startAfterTheModel(const QString& accessKey)
+{
+    if (!pressKeys(accessKey) || speech.waitForExactly(comenzar).isEmpty() ||
+        !pressKeys(QStringLiteral("Return")) ||
+        speech.waitForExactly(QStringLiteral("alert Modelo.")).isEmpty() ||
+        !pressKeys(QStringLiteral("Return")))
+        return {};
+    return itemReadWithTheAnswerBox();
+}
+
 QString ScreenReaderTest::answerRight(const QString& answer, const QString& sentence)
 {
     if (!typeText(answer) || !pressKeys(QStringLiteral("Return")))
@@ -398,13 +412,7 @@ void ScreenReaderTest::transformationItemsWithModelCueAndPicture()
         return nullptr;
     };
     // 5/8: Comenzar shows the model in a box, read whole; then the item and its cue.
-    QVERIFY(pressKeys(QStringLiteral("alt+5")));
-    QVERIFY2(!speech.waitForExactly(comenzar).isEmpty(), qPrintable(speech.failure));
-    QVERIFY(pressKeys(QStringLiteral("Return")));
-    QVERIFY2(!speech.waitForExactly(QStringLiteral("alert Modelo.")).isEmpty(),
-             qPrintable(speech.failure));
-    QVERIFY(pressKeys(QStringLiteral("Return")));
-    QString spoken = itemReadWithTheAnswerBox();
+    QString spoken = startAfterTheModel(QStringLiteral("alt+5"));
     const TransformationItem* item = itemOf(spoken, 15, 25);
     QVERIFY2(item, qPrintable(speech.failure + spoken));
     QCOMPARE(spoken, item->baseSentence.toString() + QStringLiteral(" Pista: ") +
@@ -413,13 +421,7 @@ void ScreenReaderTest::transformationItemsWithModelCueAndPicture()
              qPrintable(speech.failure));
 
     // 11/12, chosen in the window: the person picture says whom the learner speaks to.
-    QVERIFY(pressKeys(QStringLiteral("alt+2")));
-    QVERIFY2(!speech.waitForExactly(comenzar).isEmpty(), qPrintable(speech.failure));
-    QVERIFY(pressKeys(QStringLiteral("Return")));
-    QVERIFY2(!speech.waitForExactly(QStringLiteral("alert Modelo.")).isEmpty(),
-             qPrintable(speech.failure));
-    QVERIFY(pressKeys(QStringLiteral("Return")));
-    spoken = itemReadWithTheAnswerBox();
+    spoken = startAfterTheModel(QStringLiteral("alt+2"));
     item = itemOf(spoken, 57, 71);
     QVERIFY2(item, qPrintable(speech.failure + spoken));
     QVERIFY2(spoken.contains(QStringLiteral(" Persona: ")), qPrintable(spoken));
