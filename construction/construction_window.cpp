@@ -91,12 +91,6 @@ QString shownTexts(std::initializer_list<const QLabel*> labels)
     return texts.join(u' ');
 }
 
-QString named(const QString& name, const QString& text)
-{
-    const QString said = AnswerRules::trimBlanks(text);
-    return said.isEmpty() ? QString() : name + QStringLiteral(": ") + said;
-}
-
 } // namespace
 
 ConstructionWindow::ConstructionWindow(QWidget* parent)
@@ -376,15 +370,10 @@ void ConstructionWindow::showAnswerBox()
     Command7->show();
     Command1->show();
     prepareSolutionLines();
-    describeItem(spokenItemOnScreen());
-}
-
-QString ConstructionWindow::spokenItemOnScreen() const
-{
-    return spokenItem(
+    describeItem(spokenItem(
         {.baseSentence = Label7->isHidden() ? QString() : Label7->text(),
          .questionWord = Label11->isHidden() ? QString() : Label11->text(),
-         .pictures = {spokenPicture(QStringLiteral("Imagen"), Image1->accessibleDescription())}});
+         .pictures = {spokenNamed(QStringLiteral("Imagen"), Image1->accessibleDescription())}}));
 }
 
 void ConstructionWindow::prepareSolutionLines()
@@ -439,7 +428,7 @@ void ConstructionWindow::checkAnswer()
                   .capitalCorrected =
                       [this] {
                           desktop().beep();
-                          tellTheListener(QStringLiteral("¡Atención a las mayúsculas!"), {});
+                          tellTheListener(QStringLiteral("¡Atención a las mayúsculas!"));
                       },
                   .right = [this](const QString& accepted) { acceptAnswer(accepted); },
                   .wrong = [this] { refuseAnswer(); }});
@@ -457,7 +446,7 @@ void ConstructionWindow::acceptAnswer(const QString& accepted)
     // A listener hears the verdict and the next item; the end of a run, or a
     // set that makes no sense with the persons chosen, is said by its box.
     if (sets.goesOn() && Text2->isVisible())
-        tellTheListener(spokenRightAnswer(accepted), spokenItemOnScreen());
+        tellTheListener(spokenRightAnswer(accepted), AndTheItem::Yes);
 }
 
 void ConstructionWindow::refuseAnswer()
@@ -468,7 +457,7 @@ void ConstructionWindow::refuseAnswer()
     // The keys go back to the box also when Siguiente was clicked.
     Text2->focusAtEnd();
     // The line is this window's refusal box: a listener hears it, and the item.
-    tellTheListener(wrongAnswer, spokenItemOnScreen());
+    tellTheListener(wrongAnswer, AndTheItem::Yes);
 }
 
 void ConstructionWindow::showSolution()
@@ -480,7 +469,7 @@ void ConstructionWindow::showSolution()
     }
     prepareSolutionLines();
     Text2->setFocus();
-    tellTheListener(named(QStringLiteral("Solución"), shownTexts({Label3, Label10})), {});
+    tellTheListener(spokenNamed(QStringLiteral("Solución"), shownTexts({Label3, Label10})));
 }
 
 void ConstructionWindow::showModel()
@@ -510,7 +499,7 @@ void ConstructionWindow::showModel()
     // The model stands in the answer box, under its question.
     QStringList shown{shownTexts({Label7}), model, shownTexts({Label10})};
     shown.removeAll(QString());
-    tellTheListener(named(QStringLiteral("Modelo"), shown.join(u' ')), {});
+    tellTheListener(spokenNamed(QStringLiteral("Modelo"), shown.join(u' ')));
 }
 
 void ConstructionWindow::showWords()

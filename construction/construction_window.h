@@ -79,8 +79,6 @@ private:
     void showSet(int set);
     void prepareSolutionLines();
     QString asShown(const QString& sentence, bool openQuestion) const;
-    // The item on screen as a screen reader says it.
-    QString spokenItemOnScreen() const;
 
     Activity activity() const;
     QuestionType questionType() const;

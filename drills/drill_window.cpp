@@ -160,13 +160,6 @@ QList<QWidget*> DrillWindow::exerciseButtonsInTabOrder() const
     return buttons;
 }
 
-bool DrillWindow::hasExercise(QStringView exerciseCode) const
-{
-    return std::any_of(exercises.begin(), exercises.end(), [exerciseCode](const auto& own) {
-        return own.row.exercise.code == exerciseCode;
-    });
-}
-
 void DrillWindow::openForExercise(QStringView exerciseCode, QStringView code,
                                   QStringView instruction)
 {
@@ -281,14 +274,14 @@ void DrillWindow::startRun()
     showItem();
     Command1->setEnabled(false);
     afterItemShown();
-    describeItem(spokenItemOnScreen());
+    describeItemOnScreen();
     if (keysWereInTheAnswerBox)
-        tellTheListener({}, spokenItemOnScreen());
+        tellTheListener({}, AndTheItem::Yes);
 }
 
-QString DrillWindow::spokenItemOnScreen() const
+void DrillWindow::describeItemOnScreen()
 {
-    return spokenItem(shownItem());
+    describeItem(spokenItem(shownItem()));
 }
 
 void DrillWindow::pickNextItem(int first, int last)
@@ -301,7 +294,7 @@ void DrillWindow::pickNextItem(int first, int last)
     Text2->clear();
     Text2->setFocus();
     afterItemShown();
-    describeItem(spokenItemOnScreen());
+    describeItemOnScreen();
 }
 
 void DrillWindow::acceptAnswer(const QString& accepted)
@@ -320,7 +313,7 @@ void DrillWindow::acceptAnswer(const QString& accepted)
     // A listener hears the verdict and the next item; the end of a run is
     // said by its box.
     if (run.goesOn() && run.hasItem())
-        tellTheListener(spokenRightAnswer(line), spokenItemOnScreen());
+        tellTheListener(spokenRightAnswer(line), AndTheItem::Yes);
 }
 
 void DrillWindow::writeToTranscript(const QString& text)

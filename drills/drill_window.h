@@ -67,8 +67,6 @@ public:
     // in that order; the window's own exercise change does not run. A code
     // that is none of the window's stops the program.
     void openForExercise(QStringView exerciseCode, QStringView code, QStringView instruction);
-    // Whether the window has an exercise of that code.
-    bool hasExercise(QStringView exerciseCode) const;
 
 protected:
     explicit DrillWindow(QWidget* parent = nullptr);
@@ -159,8 +157,8 @@ private:
     void loadWindow(QSize clientArea);
     // Writes at the end of the transcript, wherever a click has put its caret.
     void writeToTranscript(const QString& text);
-    // The item on screen as a screen reader says it.
-    QString spokenItemOnScreen() const;
+    // The item on screen as the answer box describes it to a screen reader.
+    void describeItemOnScreen();
     // One button per row of the window's exercise table, in the table's order.
     void makeExerciseButtons(std::vector<ExerciseRow> rows);
     QList<QWidget*> exerciseButtonsInTabOrder() const;

@@ -66,7 +66,7 @@ void GapDrillWindow::afterRefusal(int refusals)
     if (refusals >= refusalsBeforeSolution && Command12->isHidden()) {
         Command12->show();
         tellTheListener(QStringLiteral("Ya puede ver la solución: botón Solución, Alt+L."),
-                        spokenItem(shownItem()));
+                        AndTheItem::Yes);
     }
 }
 

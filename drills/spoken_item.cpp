@@ -16,11 +16,6 @@ bool endsAsASentence(const QString& text)
            text.endsWith(gapMark);
 }
 
-QString named(const QString& name, const QString& text)
-{
-    return text.isEmpty() ? QString() : name + QStringLiteral(": ") + text;
-}
-
 // The parts joined, each ending as a sentence does, so that a screen reader
 // pauses between them.
 QString joinedAsSentences(const QStringList& parts)
@@ -50,15 +45,16 @@ QString spokenItem(const ShownItem& item)
                 around << words;
         parts << around.join(u' ');
     }
-    parts << named(QStringLiteral("Persona"), AnswerRules::trimBlanks(item.personHint))
-          << named(item.cueName, AnswerRules::trimBlanks(item.cue)) << item.questionWord;
+    parts << spokenNamed(QStringLiteral("Persona"), item.personHint)
+          << spokenNamed(item.cueName, item.cue) << item.questionWord;
     parts << item.pictures;
     return joinedAsSentences(parts);
 }
 
-QString spokenPicture(const QString& name, const QString& shows)
+QString spokenNamed(const QString& name, const QString& text)
 {
-    return named(name, shows);
+    const QString said = AnswerRules::trimBlanks(text);
+    return said.isEmpty() ? QString() : name + QStringLiteral(": ") + said;
 }
 
 QString spokenRightAnswer(const QString& sentence)

@@ -22,7 +22,7 @@ struct ShownItem {
     QString cueName{};
     QString cue{};
     QString questionWord{};
-    // What each picture shows, named by spokenPicture.
+    // What each picture shows, named by spokenNamed.
     QStringList pictures{};
 };
 
@@ -32,9 +32,9 @@ struct ShownItem {
 // chicas. Yo también … . Persona: 3 · ella."
 QString spokenItem(const ShownItem& item);
 
-// A picture by its name and what it shows ("Persona: 3 · ella"); empty when
-// it shows nothing.
-QString spokenPicture(const QString& name, const QString& shows);
+// A part by its name ("Persona: 3 · ella", "Solución: …"); empty when it says
+// nothing.
+QString spokenNamed(const QString& name, const QString& text);
 
 // A right answer: "Correcto: " and the sentence as accepted.
 QString spokenRightAnswer(const QString& sentence);

@@ -120,8 +120,8 @@ ShownItem Unit10Window::shownItem() const
     ShownItem shown = GapDrillWindow::shownItem();
     shown.cueName = QStringLiteral("Preposición");
     shown.cue = std::exchange(shown.baseSentence, QString());
-    shown.pictures = {spokenPicture(QStringLiteral("Persona"), Image1->accessibleDescription()),
-                      spokenPicture(QStringLiteral("Símbolo"), Image2->accessibleDescription())};
+    shown.pictures = {spokenNamed(QStringLiteral("Persona"), Image1->accessibleDescription()),
+                      spokenNamed(QStringLiteral("Símbolo"), Image2->accessibleDescription())};
     return shown;
 }
 

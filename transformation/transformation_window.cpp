@@ -165,11 +165,10 @@ QString TransformationWindow::transcriptLine(const QString& accepted) const
 
 ShownItem TransformationWindow::shownItem() const
 {
-    return {
-        .baseSentence = Label9->text(),
-        .cueName = QStringLiteral("Pista"),
-        .cue = Label8->text(),
-        .pictures = {spokenPicture(QStringLiteral("Persona"), Image1->accessibleDescription())}};
+    return {.baseSentence = Label9->text(),
+            .cueName = QStringLiteral("Pista"),
+            .cue = Label8->text(),
+            .pictures = {spokenNamed(QStringLiteral("Persona"), Image1->accessibleDescription())}};
 }
 
 void TransformationWindow::showSolution()

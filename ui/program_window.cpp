@@ -130,7 +130,7 @@ void ProgramWindow::describeItem(const QString& spoken)
         answer->setAccessibleDescription(spoken);
 }
 
-void ProgramWindow::tellTheListener(const QString& news, const QString& item)
+void ProgramWindow::tellTheListener(const QString& news, AndTheItem item)
 {
     QStringList parts;
     if (!news.isEmpty())
@@ -138,8 +138,10 @@ void ProgramWindow::tellTheListener(const QString& news, const QString& item)
     // After a message box the window gets the keys back, and a screen reader
     // reads the answer box, item and all, as they come.
     const bool keysComeBack = keysToSettle.has_value() || !isActiveWindow();
-    if (!item.isEmpty() && !keysComeBack)
-        parts << item;
+    const AnswerBox* answer = keysAnswerBox();
+    if (item == AndTheItem::Yes && answer && !answer->accessibleDescription().isEmpty() &&
+        !keysComeBack)
+        parts << answer->accessibleDescription();
     if (parts.isEmpty())
         return;
     if (!announcer)

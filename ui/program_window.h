@@ -59,10 +59,12 @@ protected:
     // description, which it reads whenever the box gets the keys; empty
     // between runs.
     void describeItem(const QString& spoken);
-    // Says news to a screen reader (ui/announcer.h), and the item after it.
-    // When the action has shown a message box, the window gets its keys back
-    // after it, and the answer box is read, item and all: then the news alone.
-    void tellTheListener(const QString& news, const QString& item);
+    // Says news to a screen reader (ui/announcer.h), and, where asked, the
+    // item after it, as the answer box describes it. When the action has
+    // shown a message box, the window gets its keys back after it, and the
+    // answer box is read, item and all: then the news alone.
+    enum class AndTheItem { No, Yes };
+    void tellTheListener(const QString& news, AndTheItem item = AndTheItem::No);
 
     QWidget* background;
     QAction* mnuOntop = nullptr;
