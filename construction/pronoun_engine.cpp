@@ -3,6 +3,9 @@
 
 #include "construction/pronoun_engine.h"
 
+#include "construction/sentence_notation.h"
+#include "construction/word_orders.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -26,32 +29,7 @@ struct QuestionWord {
     QColor colour;
 };
 
-// The words of one set, named as the sentence rules name them. HACE and HACES
-// are "hace" and "haces", or "hacen" and "hacéis" in the plural set; TU is
-// "tú", or "vosotros". AMI2, ATI2, YO2 and TU2 are AMI, ATI, YO and TU in the
-// other gender where the person has one ("a nosotras" beside "a nosotros"),
-// and the same words where it has none: the person badges the learner
-// chooses ("1 / 1 1", "2 / 2 2") give no gender.
-struct Words {
-    QString S, IO, DD, DI, V1, V2, V3, LO, LE, TE, ME, AMI, ATI, AUD, UD, YO, TU, QW, HACE, HACES;
-    QString AMI2{}, ATI2{}, YO2{}, TU2{};
-};
-
-struct WordCode {
-    std::u16string_view code;
-    QString Words::*word;
-};
-
 // clang-format off
-constexpr WordCode wordCodes[] = {
-    {u"S",   &Words::S},   {u"IO",  &Words::IO},  {u"DD",  &Words::DD},  {u"DI",   &Words::DI},
-    {u"V1",  &Words::V1},  {u"V2",  &Words::V2},  {u"V3",  &Words::V3},  {u"LO",   &Words::LO},
-    {u"LE",  &Words::LE},  {u"TE",  &Words::TE},  {u"ME",  &Words::ME},  {u"AMI",  &Words::AMI},
-    {u"ATI", &Words::ATI}, {u"AUD", &Words::AUD}, {u"UD",  &Words::UD},  {u"YO",   &Words::YO},
-    {u"TU",  &Words::TU},  {u"QW",  &Words::QW},  {u"HACE", &Words::HACE}, {u"HACES", &Words::HACES},
-    {u"AMI2", &Words::AMI2}, {u"ATI2", &Words::ATI2}, {u"YO2", &Words::YO2}, {u"TU2", &Words::TU2},
-};
-
 // The plural persons' pronouns, each beside its other gender.
 constexpr std::pair<QStringView, QStringView> genders[] = {
     {u"nosotros",   u"nosotras"},   {u"vosotros",   u"vosotras"},
@@ -59,10 +37,6 @@ constexpr std::pair<QStringView, QStringView> genders[] = {
 };
 // clang-format on
 
-// The activities a row serves: Ask is every activity but answering.
-enum On { Any, Ask, Answer };
-// The question word a row needs.
-enum Asked { AnyWord, Que, Quien, AQuien };
 // The indirect objects a row serves, as bits that add up.
 enum Io {
     D1 = 1 << int(Person::First),
@@ -278,40 +252,6 @@ constexpr Row rows[] = {
 };
 // clang-format on
 
-// Reads one sentence of the rows: a blank is written as it is, '+' joins two
-// elements with nothing between them, a quoted text is written without its
-// quotes, and any other element is the code of a word. Hands every piece of
-// text and every word to the caller in order; false for an unknown code or an
-// open quote. The signs of the also-right column ("[", "]", "|", "/") write
-// nothing, so that the column can be checked word by word as well.
-template <typename Text, typename Word>
-constexpr bool readSentence(std::u16string_view rule, Text text, Word word)
-{
-    constexpr std::u16string_view signs = u"[]|/";
-    while (!rule.empty()) {
-        std::size_t end = 1;
-        if (rule[0] == u' ') {
-            text(rule.substr(0, 1));
-        } else if (rule[0] == u'\'') {
-            end = rule.find(u'\'', 1);
-            if (end == rule.npos)
-                return false;
-            text(rule.substr(1, end - 1));
-            ++end;
-        } else if (rule[0] != u'+' && signs.find(rule[0]) == signs.npos) {
-            end = std::min(rule.find_first_of(u" +'[]|/"), rule.size());
-            const auto* code =
-                std::find_if(std::begin(wordCodes), std::end(wordCodes),
-                             [&](const WordCode& c) { return c.code == rule.substr(0, end); });
-            if (code == std::end(wordCodes))
-                return false;
-            word(code->word);
-        }
-        rule.remove_prefix(end);
-    }
-    return true;
-}
-
 // Every "[" of an also-right column is closed before the next one opens.
 constexpr bool bracketsPair(std::u16string_view column)
 {
@@ -341,76 +281,10 @@ constexpr bool everyRowReads()
 static_assert(everyRowReads(),
               "a row uses an unknown word code or leaves a quote or a bracket open");
 
-// A sentence of the rows read once: its pieces of text and its words, in order.
-struct Piece {
-    std::u16string text;
-    QString Words::*word = nullptr;
-};
-using Pieces = std::vector<Piece>;
-
-Pieces piecesOf(std::u16string_view rule)
-{
-    Pieces pieces;
-    readSentence(
-        rule, [&](std::u16string_view text) { pieces.push_back({std::u16string(text)}); },
-        [&](QString Words::*word) {
-            pieces.push_back({{}, word});
-        });
-    return pieces;
-}
-
-// One sentence with the words of the set.
-QString sentence(const Pieces& pieces, const Words& w)
-{
-    QString text;
-    text.reserve(80);
-    for (const Piece& piece : pieces)
-        text += piece.word ? QStringView(w.*piece.word) : QStringView(piece.text);
-    return text;
-}
-
-// The plain sentences, in the notation of the other columns, that an
-// also-right column stands for: each "[X]" with X and without it, each
-// "A|B" with A and with B.
-std::vector<std::u16string> plainSentences(std::u16string_view column)
-{
-    constexpr std::u16string_view between = u" / ";
-    constexpr std::u16string_view wordEnds = u" +'";
-    std::vector<std::u16string> open;
-    for (std::size_t from = 0; from <= column.size() && !column.empty();) {
-        const std::size_t at = std::min(column.find(between, from), column.size());
-        open.emplace_back(column.substr(from, at - from));
-        from = at + between.size();
-    }
-    std::vector<std::u16string> plain;
-    while (!open.empty()) {
-        std::u16string rule = std::move(open.back());
-        open.pop_back();
-        if (const std::size_t start = rule.find(u'['); start != rule.npos) {
-            const std::size_t end = rule.find(u']', start);
-            const std::u16string before = rule.substr(0, start), after = rule.substr(end + 1);
-            open.push_back(before + after);
-            open.push_back(before + rule.substr(start + 1, end - start - 1) + after);
-        } else if (const std::size_t bar = rule.find(u'|'); bar != rule.npos) {
-            const std::size_t wordStart = rule.find_last_of(wordEnds, bar);
-            const std::size_t first = wordStart == rule.npos ? 0 : wordStart + 1;
-            const std::size_t last = std::min(rule.find_first_of(wordEnds, bar), rule.size());
-            std::u16string_view words(rule.data() + first, last - first);
-            for (std::size_t from = 0; from <= words.size();) {
-                const std::size_t at = std::min(words.find(u'|', from), words.size());
-                open.push_back(rule.substr(0, first) +
-                               std::u16string(words.substr(from, at - from)) + rule.substr(last));
-                from = at + 1;
-            }
-        } else {
-            plain.push_back(std::move(rule));
-        }
-    }
-    return plain;
-}
-
 // A row's sentences read once, for the life of the program: the three it
-// shows and the plain sentences of its also-right column.
+// shows, and the others as right: the plain sentences of its also-right
+// column, and every sentence of the row in the other word orders a teacher
+// accepts (construction/word_orders.cpp).
 struct ReadRow {
     std::optional<Pieces> model, alt, alt2;
     std::vector<Pieces> alsoRight;
@@ -426,11 +300,20 @@ const ReadRow& readRow(const Row& row)
             auto optionalPieces = [](std::u16string_view rule) {
                 return rule.empty() ? std::nullopt : std::optional<Pieces>(piecesOf(rule));
             };
+            if (each.model == impossible)
+                continue;
             read.model = optionalPieces(each.model);
             read.alt = optionalPieces(each.alt);
             read.alt2 = optionalPieces(each.alt2);
             for (const std::u16string& rule : plainSentences(each.alsoRight))
                 read.alsoRight.push_back(piecesOf(rule));
+            std::vector<Pieces> accepted;
+            for (const std::optional<Pieces>& shown : {read.model, read.alt, read.alt2})
+                if (shown)
+                    accepted.push_back(*shown);
+            accepted.insert(accepted.end(), read.alsoRight.begin(), read.alsoRight.end());
+            for (Pieces& other : otherWordOrders(accepted, {each.pattern, each.on, each.word}))
+                read.alsoRight.push_back(std::move(other));
         }
         return all;
     }();

@@ -9,7 +9,9 @@ namespace {
 const GapItem unit5BankRows[] = {
     // base sentence, lead, answer, tail, person hint, also right, "le" for a man
     // Also right: where the tail names the indirect object, it may be doubled
-    // by "se" before the object pronoun, as Spanish mostly does.
+    // by "se" before the object pronoun, as Spanish mostly does; where no hint
+    // names the askers, they may be answered as ustedes ("se") as well as
+    // vosotros ("os").
     // 5/3
     {u"Pedro ve a Carmen.", u"Yo también", u"la veo", u".", u""}, // 0
     {u"El periodista busca al director.", u"Tú también", u"lo buscas", u".", u"", {}, u"le buscas"}, // 1
@@ -67,7 +69,8 @@ const GapItem unit5BankRows[] = {
     {u"¿Prepara Carmen la cena para los niños?", u"No", u"se la prepara", u".", u""}, // 49
     {u"¿Te receta el médico la medicina?", u"No", u"me la receta", u".", u""}, // 50
     {u"¿Te lavas las manos?", u"Sí,", u"me las lavo", u".", u""}, // 51
-    {u"¿Nos regaláis estos libros?", u"No", u"os los regalamos", u".", u""}, // 52
+    {u"¿Nos regaláis estos libros?", u"No", u"os los regalamos", u".", u"",
+     {u"se los regalamos"}}, // 52
     // 5/7/b
     {u"¿Quién te manda las flores?", u"", u"Me las manda", u"Juan.", u""}, // 53
     {u"¿Con qué te secas las manos?", u"", u"Me las seco", u"con la toalla.", u""}, // 54

@@ -6,8 +6,10 @@
 #include "construction/vocabulary.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -60,6 +62,8 @@ private slots:
     void alsoRightSentences_data();
     void alsoRightSentences();
     void everyAlsoRightSentenceIsWhole();
+    void everyWordOrder_data();
+    void everyWordOrder();
 };
 
 void PronounEngineTest::vocabulary()
@@ -382,6 +386,34 @@ void PronounEngineTest::alsoRightSentences_data()
         {0, A::Answer,        17, P::Third,  u"A quién", u"le doy las flores a la secretaria.",     true},
         // What the answers leave out: a subject pronoun in an answer.
         {0, A::Answer,        11, P::Second, u"", u"Sí, yo te las doy.",                            false},
+        // Other word orders, each beside a near miss that stays refused.
+        {0, A::MakeSentences, 1,  P::Third,  u"", u"el jefe le da a la secretaria unas flores.",     true},
+        {0, A::Ask,           9,  P::Third,  u"", u"le das a la secretaria unas flores?",           true},
+        {0, A::Answer,        6,  P::Usted,  u"", u"le da a usted unas flores.",                    true},
+        {7, A::MakeSentences, 2,  P::Third,  u"", u"les servimos a los clientes vino.",             true},
+        {0, A::Answer,        15, P::First,  u"Quién",   u"el jefe me las da.",                     true},
+        {0, A::Answer,        17, P::Second, u"Quién",   u"yo te las doy.",                         true},
+        {7, A::Answer,        17, P::Third,  u"Quién",   u"nosotros se lo servimos.",               true},
+        {7, A::Answer,        15, P::Third,  u"Quién",   u"los camareros se lo sirven.",            true},
+        {7, A::Answer,        15, P::Third,  u"Quién",   u"los camareros se lo sirve.",             false},
+        {0, A::Answer,        15, P::First,  u"A quién", u"a mí me las da.",                        true},
+        {0, A::Answer,        15, P::First,  u"A quién", u"a mí las da.",                           false},
+        {0, A::Answer,        17, P::Second, u"A quién", u"a ti te las doy.",                       true},
+        {0, A::Answer,        15, P::Third,  u"A quién", u"a la secretaria se las da.",             true},
+        {0, A::Answer,        15, P::Third,  u"A quién", u"a la secretaria te las da.",             false},
+        {0, A::Answer,        15, P::Third,  u"A quién", u"a la secretaria da unas flores.",        false},
+        {0, A::Answer,        15, P::Third,  u"A quién", u"le las da a la secretaria.",             false},
+        {0, A::Answer,        6,  P::Third,  u"", u"a la secretaria da unas flores.",               false},
+        {6, A::Answer,        15, P::Usted,  u"A quién", u"a usted se la escribe.",                 true},
+        {0, A::Ask,           8,  P::Third,  u"", u"el jefe le da unas flores a la secretaria?",    true},
+        {0, A::Ask,           8,  P::Third,  u"", u"le da unas flores a la secretaria el jefe?",    true},
+        {0, A::Ask,           14, P::Third,  u"Qué",     u"Qué el jefe le da a la secretaria?",     false},
+        {0, A::Ask,           14, P::Third,  u"A quién", u"A quién el jefe le da las flores?",      false},
+        {0, A::Answer,        6,  P::First,  u"", u"el jefe me da unas flores.",                    true},
+        {0, A::Answer,        7,  P::Third,  u"", u"yo le doy unas flores a la secretaria.",        true},
+        {7, A::Answer,        7,  P::Third,  u"", u"nosotras les servimos vino a los clientes.",    true},
+        {0, A::Answer,        7,  P::Usted,  u"", u"usted le doy unas flores.",                     false},
+        {0, A::Answer,        7,  P::Usted,  u"", u"usted le da unas flores.",                      false},
     };
     // clang-format on
     for (const Case& c : cases)
@@ -442,6 +474,158 @@ void PronounEngineTest::everyAlsoRightSentenceIsWhole()
                         }
                     }
     QVERIFY(sentences > 500);
+}
+
+namespace {
+
+// The words of one set that the word orders move, as a learner reads them.
+struct SetWords {
+    QString S, IO, DI, DD, AUD, AMI, ATI, YO, YO2, UD;
+};
+
+SetWords setWords(int set)
+{
+    const SentenceSets sets = loadedSets();
+    const bool plural = set == pluralSet;
+    return {sets.subjectNouns[set],
+            sets.indirectObjects[set],
+            sets.indefiniteObjects[set],
+            sets.definiteObjects[set],
+            sets.stressedUsted[set],
+            sets.stressedFirst[set],
+            sets.stressedSecond[set],
+            plural ? QStringLiteral("nosotros") : QStringLiteral("yo"),
+            plural ? QStringLiteral("nosotras") : QStringLiteral("yo"),
+            plural ? QStringLiteral("ustedes") : QStringLiteral("usted")};
+}
+
+QString smallFirst(QString sentence)
+{
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toLower();
+    return sentence;
+}
+
+// The sentence with `word` taken from its end (before the full stop) and put
+// first; none where the sentence does not end with it.
+QStringList endFirst(const QString& sentence, const QString& word)
+{
+    const QString tail = u' ' + word + sentence.back();
+    if (!sentence.endsWith(tail))
+        return {};
+    return {word + u' ' + smallFirst(sentence.chopped(tail.size())) + sentence.back()};
+}
+
+// The sentence with its indirect object (one of `indirects`) before the
+// direct object it follows at its end. The definite object comes first, as
+// it holds the other ("el vino", "vino").
+QStringList indirectFirst(const QString& s, const SetWords& w, const QStringList& indirects)
+{
+    for (const QString& direct : {w.DD, w.DI})
+        for (const QString& indirect : indirects)
+            if (s.contains(u' ' + direct + u' ' + indirect + s.back()))
+                return {QString(s).replace(direct + u' ' + indirect, indirect + u' ' + direct)};
+    return {};
+}
+
+// One word order, written here by hand from the words of the set: which
+// items it serves, and what it makes of each sentence that they show.
+struct OrderCase {
+    const char* name;
+    Activity activity;
+    std::vector<int> patterns;
+    std::vector<const char16_t*> questionWords;
+    std::function<QStringList(const QString& sentence, const SetWords& w)> reorder;
+};
+
+// clang-format off
+const OrderCase orderCases[] = {
+    {"the indirect object before the direct one", A::MakeSentences, {1, 2, 3, 19}, {u""},
+     [](const QString& s, const SetWords& w) { return indirectFirst(s, w, {w.IO, w.AUD, w.AMI, w.ATI}); }},
+    {"the indirect object before the direct one, asked", A::Ask, {8, 9, 12, 14}, {u"", u"Quién"},
+     [](const QString& s, const SetWords& w) { return indirectFirst(s, w, {w.IO, w.AUD}); }},
+    {"the indirect object before the direct one, answered", A::Answer, {6, 7, 10, 11}, {u""},
+     [](const QString& s, const SetWords& w) { return indirectFirst(s, w, {w.IO, w.AUD}); }},
+    {"the subject first, answering ¿Quién…?", A::Answer, {15, 17}, {u"Quién"},
+     [](const QString& s, const SetWords& w) { return endFirst(s, w.S) + endFirst(s, w.YO); }},
+    {"the stressed object first, answering ¿A quién…?", A::Answer, {15, 17}, {u"A quién"},
+     [](const QString& s, const SetWords& w) {
+         return endFirst(s, w.IO) + endFirst(s, w.AUD) + endFirst(s, w.AMI) + endFirst(s, w.ATI);
+     }},
+    {"the subject before the verb, asking sí or no", A::Ask, {8, 12}, {u""},
+     [](const QString& s, const SetWords& w) {
+         QStringList made;
+         for (const QString& subject : {w.S, w.UD})
+             if (const qsizetype at = s.indexOf(u' ' + subject + u' '); at > 0)
+                 made << subject + u' ' + QString(s).remove(at, subject.size() + 1);
+         return made;
+     }},
+    {"the subject at the end, asking sí or no", A::Ask, {8, 12}, {u""},
+     [](const QString& s, const SetWords& w) {
+         QStringList made;
+         for (const QString& subject : {w.S, w.UD})
+             if (const qsizetype at = s.indexOf(u' ' + subject + u' '); at > 0)
+                 made << QString(s).remove(at, subject.size() + 1).chopped(1) + u' ' + subject + u'?';
+         return made;
+     }},
+    {"the subject named, answering ¿Qué hace…?", A::Answer, {6}, {u""},
+     [](const QString& s, const SetWords& w) { return QStringList{w.S + u' ' + s}; }},
+    {"yo named, answering ¿Qué haces?", A::Answer, {7}, {u""},
+     [](const QString& s, const SetWords& w) { return QStringList{w.YO + u' ' + s, w.YO2 + u' ' + s}; }},
+    {"the subject named, answering ¿Qué…?", A::Answer, {15}, {u"Qué"},
+     [](const QString& s, const SetWords& w) { return QStringList{w.S + u' ' + s}; }},
+    {"yo named, answering ¿Qué…?", A::Answer, {17}, {u"Qué"},
+     [](const QString& s, const SetWords& w) { return QStringList{w.YO + u' ' + s, w.YO2 + u' ' + s}; }},
+};
+// clang-format on
+
+} // namespace
+
+void PronounEngineTest::everyWordOrder_data()
+{
+    QTest::addColumn<int>("order");
+    for (int i = 0; i < int(std::size(orderCases)); ++i)
+        QTest::newRow(orderCases[i].name) << i;
+}
+
+// Each word order is accepted in every set and with every indirect object
+// where the engine builds the sentence it reorders: here the orders are made
+// by hand from the sentences the engine shows.
+void PronounEngineTest::everyWordOrder()
+{
+    QFETCH(int, order);
+    const OrderCase& c = orderCases[order];
+    QSet<int> setsReordered;
+    for (int set = 0; set < sentenceSetCount; ++set)
+        for (const int pattern : c.patterns)
+            for (const Person io : {P::First, P::Second, P::Third, P::Usted})
+                for (const char16_t* word : c.questionWords) {
+                    EngineInput input;
+                    input.pattern = Pattern(pattern);
+                    input.set = set;
+                    input.activity = c.activity;
+                    input.indirectObject = io;
+                    input.questionType = QuestionType::PartialII;
+                    input.questionWord = QString::fromUtf16(word);
+                    input.firstCall = false;
+                    const EngineResult result = buildSentences(input, loadedSets());
+                    const QStringList sentences = accepted(result);
+                    for (const auto& shown :
+                         {result.modelAnswer, result.altAnswer, result.altAnswer2}) {
+                        if (!shown)
+                            continue;
+                        for (const QString& reordered : c.reorder(*shown, setWords(set))) {
+                            QVERIFY2(
+                                sentences.contains(reordered),
+                                qPrintable(QStringLiteral("set %1, pattern %2: \"%3\" for \"%4\"")
+                                               .arg(set)
+                                               .arg(pattern)
+                                               .arg(reordered, *shown)));
+                            setsReordered.insert(set);
+                        }
+                    }
+                }
+    QCOMPARE(setsReordered.size(), sentenceSetCount);
 }
 
 QTEST_APPLESS_MAIN(PronounEngineTest)

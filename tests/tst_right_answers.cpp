@@ -51,6 +51,12 @@ const Row gapRows[] = {
     {"zoa_prn1", "Command8",  31, u"Le lo mando",     false},
     {"zoa_prn1", "Command8",  35, u"Se la explico",   true},
     {"zoa_prn1", "Command8",  35, u"Se las explico",  false},
+    // Askers whom no hint names, answered as ustedes; "2 2" names vosotros.
+    {"zoa_prn1", "Command9",  52, u"se los regalamos", true},
+    {"zoa_prn1", "Command11", 52, u"se los regalamos", true},
+    {"zoa_prn1", "Command9",  52, u"les los regalamos", false},
+    {"zoa_prn1", "Command7",  20, u"se esperamos",     false},
+    {"zoa_prn1", "Command7",  20, u"los esperamos",    false},
     // "le" for a man: right where the exercise names no forms (3+4+7), the
     // form drilled against where it names lo/la alone (5/3).
     {"zoa_prn1", "Command5",   1, u"le buscas",       false},
@@ -121,7 +127,15 @@ const Row transformationRows[] = {
     {"zoa_prn2", "Command9",  45, u"Voy a presentársela a ellos.",             true},
     {"zoa_prn2", "Command9",  45, u"Te voy a presentar a ellos.",              true},
     {"zoa_prn2", "Command9",  45, u"Voy a presentarte a ellos.",               true},
+    {"zoa_prn2", "Command9",  45, u"Te los voy a presentar a ellos.",          true},
+    {"zoa_prn2", "Command9",  45, u"Voy a presentártelos a ellos.",            true},
+    {"zoa_prn2", "Command9",  45, u"Voy a presentartelos a ellos.",            false},
     {"zoa_prn2", "Command9",  45, u"Se le voy a presentar a ellos.",           false},
+    // 10/11: no picture shows the asker, addressed as usted or as tú.
+    {"zoa_prn2", "Command9",  42, u"Se lo puedo explicar.",                    true},
+    {"zoa_prn2", "Command9",  42, u"Puedo explicárselo.",                      true},
+    {"zoa_prn2", "Command9",  42, u"Puedo explicarselo.",                      false},
+    {"zoa_prn2", "Command9",  42, u"Le lo puedo explicar.",                    false},
     {"zoa_prn2", "Command9",  45, u"Voy a presentarselo a ellos.",             false},
     {"zoa_prn2", "Command9",  45, u"Se lo voy a presentar a ellas.",           false},
     // 10/10: either sex; tú for "ustedes"; ella and él for the subject after
@@ -338,6 +352,44 @@ void RightAnswersTest::sentenceConstruction_data()
         {answerAQuienAsYo + QByteArrayList{"D2"},                        5, aQuien, u"Os las explica a vosotras.",        false},
         {answerAQuien + QByteArrayList{"D1"},                            7, aQuien, u"Nos lo sirven a nosotras.",         true},
         {answerAQuien + QByteArrayList{"D1"},                            7, aQuien, u"Nos sirven el vino a nosotras.",    true},
+        // Other word orders, each beside a near miss: the indirect object
+        // before the direct one.
+        {{"Option3D1", "Option3D8", "D3"},               0, 0,      u"El jefe le da a la secretaria unas flores.", true},
+        {{"Option3D1", "Option3D8", "D3"},               0, 0,      u"El jefe le da a la secretaria unas flóres.", false},
+        {{"Option3D2", "Option3D4", "Option3D7", "D3"},  0, 0,      u"¿Le das a la secretaria unas flores?", true},
+        {{"Option3D3", "Option3D5", "Option3D8", "D4"},  0, 0,      u"Le da a usted unas flores.",         true},
+        {{"Option3D1", "Option3D6", "D3"},               7, 0,      u"Les servimos a los clientes vino.",  true},
+        {{"Option3D1", "Option3D6", "D3"},               7, 0,      u"Les servimos a los clientes el vino.", true},
+        {{"Option3D1", "Option3D6", "D3"},               7, 0,      u"Le servimos a los clientes vino.",   false},
+        // "¿Quién…?" answered with the subject first.
+        {{"Option3D3", "Option3D10", "Option3D8", "D1"}, 0, quien, u"El jefe me las da.",                 true},
+        {{"Option3D3", "Option3D10", "Option3D6", "D2"}, 0, quien, u"Yo te las doy.",                     true},
+        {{"Option3D3", "Option3D10", "Option3D6", "D3"}, 7, quien, u"Nosotros se lo servimos.",           true},
+        {{"Option3D3", "Option3D10", "Option3D8", "D3"}, 7, quien, u"Los camareros se lo sirven.",        true},
+        {{"Option3D3", "Option3D10", "Option3D8", "D3"}, 7, quien, u"Los camareros le lo sirven.",        false},
+        // "¿A quién…?" answered with the stressed object first, and its clitic.
+        {answerAQuien + QByteArrayList{"D1"},            0, aQuien, u"A mí me las da.",                    true},
+        {answerAQuien + QByteArrayList{"D1"},            0, aQuien, u"A mí las da.",                       false},
+        {answerAQuien + QByteArrayList{"D1"},            0, aQuien, u"A mi me las da.",                    false},
+        {answerAQuienAsYo + QByteArrayList{"D2"},        0, aQuien, u"A ti te las doy.",                   true},
+        {answerAQuien + QByteArrayList{"D3"},            0, aQuien, u"A la secretaria se las da.",         true},
+        {answerAQuien + QByteArrayList{"D3"},            0, aQuien, u"A la secretaria te las da.",         false},
+        {answerAQuien + QByteArrayList{"D3"},            0, aQuien, u"A la secretaria da unas flores.",    false},
+        {answerAQuien + QByteArrayList{"D3"},            0, aQuien, u"Le las da a la secretaria.",         false},
+        {answerAQuien + QByteArrayList{"D4"},            6, aQuien, u"A usted se la escribe.",             true},
+        // A sí/no question with its subject before the verb or at the end;
+        // a question word keeps the verb next to it.
+        {{"Option3D2", "Option3D4", "Option3D8", "D3"},  0, 0,      u"¿El jefe le da unas flores a la secretaria?", true},
+        {{"Option3D2", "Option3D4", "Option3D8", "D3"},  0, 0,      u"¿Le da unas flores a la secretaria el jefe?", true},
+        {{"Option3D2", "Option3D4", "Option3D8", "D3"},  0, 0,      u"¿el jefe le da unas flores a la secretaria?", false},
+        {{"Option3D2", "Option3D10", "Option3D8", "D3"}, 0, 0,      u"¿Qué el jefe le da a la secretaria?", false},
+        {{"Option3D2", "Option3D10", "Option3D8", "D3"}, 0, aQuien, u"¿A quién el jefe le da las flores?", false},
+        // "¿Qué hace…?" answered with its subject said, never as usted.
+        {{"Option3D3", "Option3D5", "Option3D8", "D1"},  0, 0,      u"El jefe me da unas flores.",         true},
+        {{"Option3D3", "Option3D5", "Option3D6", "D3"},  0, 0,      u"Yo le doy unas flores a la secretaria.", true},
+        {{"Option3D3", "Option3D5", "Option3D6", "D3"},  7, 0,      u"Nosotras les servimos vino a los clientes.", true},
+        {{"Option3D3", "Option3D5", "Option3D6", "D4"},  0, 0,      u"Usted le da unas flores.",           false},
+        {{"Option3D3", "Option3D5", "Option3D8", "D3"},  0, 0,      u"A la secretaria da unas flores.",    false},
     };
     // clang-format on
     for (const Case& c : cases)
@@ -367,8 +419,9 @@ void RightAnswersTest::sentenceConstruction()
     desktop->scriptRandom({(set + 0.5) / sentenceSetCount, wordDraw});
     QTest::mouseClick(control<QPushButton>(shown, "Command6"), Qt::LeftButton);
     QVERIFY2(desktop->messages.isEmpty(), "the options make an item");
-    auto* questionLabel = control<QLabel>(shown, "Label7");
-    const QString question = questionLabel->text();
+    QWidget* picture = shown->findChild<QWidget*>(QStringLiteral("Image1"));
+    QVERIFY(picture);
+    const int picturedSet = picture->property("resource").toInt();
     desktop->events.clear();
     auto* box = control<QLineEdit>(shown, "Text2");
     typeText(box, typed);
@@ -376,13 +429,13 @@ void RightAnswersTest::sentenceConstruction()
         QTest::mouseClick(control<QPushButton>(shown, "Command7"), Qt::LeftButton);
     else
         QTest::keyClick(box, Qt::Key_Return);
-    // A right answer moves on to the next set; a wrong one shows the refusal.
+    // A right answer moves on to the next set; a wrong one shows the refusal
+    // and keeps the set on screen.
     auto* refused = control<QLabel>(shown, "Label4");
     QCOMPARE(refused->isVisible(), !right);
     QCOMPARE(desktop->events, right ? QStringList() : QStringList{"beep"});
     QCOMPARE(box->text(), right ? QString() : typed);
-    if (options.contains("Option3D3") && right)
-        QVERIFY(questionLabel->text() != question);
+    QCOMPARE(picture->property("resource").toInt() != picturedSet, right);
 }
 
 QTEST_MAIN(RightAnswersTest)

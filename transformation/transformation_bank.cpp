@@ -64,12 +64,14 @@ const TransformationItem transformationBankRows[] = {
     // 10/11
     {u"¿A quién quieren ustedes entregar la carta?", u"Se la queremos entregar a usted.", u"Queremos entregársela a usted.", u"", 37}, // 40
     {u"¿Vas a dar estas rosas a Inés?", u"Se las voy a dar a ella.", u"Voy a dárselas a ella.", u"", 36}, // 41
-    {u"¿Puedes explicarme este ejercicio?", u"Te lo puedo explicar.", u"Puedo explicártelo.", u"", clearPicture}, // 42
+    {u"¿Puedes explicarme este ejercicio?", u"Te lo puedo explicar.", u"Puedo explicártelo.", u"", clearPicture,
+     {u"Se lo puedo explicar.", u"Puedo explicárselo."}}, // 42
     {u"¿Estás buscándome a mí?", u"Te estoy buscando a ti.", u"Estoy buscándote a ti.", u"", 33}, // 43
     {u"¿Suele Dolores divertirse contigo?", u"Se suele divertir conmigo.", u"Suele divertirse conmigo.", u"", 31}, // 44
     {u"¿Va usted a presentarme a sus amigos?", u"Se los voy a presentar a ellos.", u"Voy a presentárselos a ellos.", u"", 43,
      {u"Se lo voy a presentar a ellos.", u"Voy a presentárselo a ellos.", u"Se la voy a presentar a ellos.",
-      u"Voy a presentársela a ellos.", u"Te voy a presentar a ellos.", u"Voy a presentarte a ellos."}}, // 45
+      u"Voy a presentársela a ellos.", u"Te voy a presentar a ellos.", u"Voy a presentarte a ellos.",
+      u"Te los voy a presentar a ellos.", u"Voy a presentártelos a ellos."}}, // 45
     {u"¿Con quién quieres ver la película?", u"La quiero ver contigo.", u"Quiero verla contigo.", u"", 33}, // 46
     {u"¿A quién está usted explicando la gramática?", u"Se la estoy explicando a ustedes.", u"Estoy explicándosela a ustedes.", u"", 45}, // 47
     // 10/10
