@@ -8,6 +8,7 @@
 #include "ui/layout.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_box.h"
+#include "ui/spoken_language.h"
 #include "ui/window_placement.h"
 #include "ui/window_registry.h"
 
@@ -32,10 +33,10 @@ constexpr int captionUnderLogo = 74;
 
 // The "Mi ez?" box: what the program is, on what terms it is passed on, how it
 // is installed and where it lives, and where to write. The third sentence is
-// empty, as the program has always had it.
+// empty, as the program has always had it. It is all Hungarian.
 const QString informationText =
     QStringList{
-        QStringList{
+        hungarian(QStringList{
             QStringLiteral("A program jelen formájában egy készülõ spanyol nyelvtani gyakorlóanyag "
                            "egy egységének próbaváltozata."),
             QStringLiteral("A program szabad szoftver: a GNU General Public License 3. vagy "
@@ -49,10 +50,10 @@ const QString informationText =
             QStringLiteral("Mind a programmal, mind a nyelvi anyaggal kapcsolatos bármilyen "
                            "észrevételt, javaslatot, tanácsot köszönettel fogadok:"),
         }
-            .join(u' '),
-        QString(authorIndent, u' ') + QStringLiteral("A ZOA szerzõi, ZOA-mûhely"),
-        QString(addressIndent, u' ') + QStringLiteral("1111 Budapest, Példa utca 1."),
-        QString(mailIndent, u' ') + QStringLiteral("E-mail: zoa@example.org"),
+                      .join(u' ')),
+        QString(authorIndent, u' ') + hungarian(QStringLiteral("A ZOA szerzõi, ZOA-mûhely")),
+        QString(addressIndent, u' ') + hungarian(QStringLiteral("1111 Budapest, Példa utca 1.")),
+        QString(mailIndent, u' ') + hungarian(QStringLiteral("E-mail: zoa@example.org")),
     }
         .join(QStringLiteral("\r\n"));
 
@@ -86,9 +87,9 @@ AboutWindow::AboutWindow(QWidget* parent)
               {layoutFont(QStringLiteral("Times New Roman"), 10), topLeft, Palette::black, clear});
     makeLabel(p, QStringLiteral("Label3"), twips(480, 1455, 645, 375), QStringLiteral("Autor:"),
               {arial, topLeft, Palette::black, clear});
-    makeLabel(p, QStringLiteral("Label4"), twips(1200, 1440, 3585, 495),
-              QStringLiteral("A ZOA szerzõi, ZOA-mûhely, Budapest"),
-              {arial, topLeft, Palette::black, clear});
+    speaksInLanguages(makeLabel(p, QStringLiteral("Label4"), twips(1200, 1440, 3585, 495),
+                                hungarian(QStringLiteral("A ZOA szerzõi, ZOA-mûhely, Budapest")),
+                                {arial, topLeft, Palette::black, clear}));
     makeLabel(p, QStringLiteral("Label2"), twips(2160, 1680, 735, 375), QStringLiteral("1999"),
               {arial, topLeft, Palette::black, clear});
     makeLabel(p, QStringLiteral("Label6"), twips(480, 2040, 3735, 375),

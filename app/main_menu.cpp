@@ -8,10 +8,12 @@
 #include "app/exercise_catalogue.h"
 #include "construction/construction_window.h"
 #include "drills/drill_window.h"
+#include "drills/spoken_item.h"
 #include "ui/desktop.h"
 #include "ui/first_paint.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
+#include "ui/spoken_language.h"
 #include "ui/window_placement.h"
 #include "ui/window_registry.h"
 #include "ui/window_stacking.h"
@@ -37,7 +39,8 @@ constexpr int accentKeyIndent = 16;
 const QString credit =
     QStringLiteral("Las cifras indican las unidades y los ejercicios del libro de ejercicios "
                    "gramaticales de español:") +
-    QString(creditGap, u' ') + QStringLiteral("A ZOA szerzõi: Spanyol nyelvtani gyakorlókönyv");
+    QString(creditGap, u' ') +
+    hungarian(QStringLiteral("A ZOA szerzõi: Spanyol nyelvtani gyakorlókönyv"));
 
 // The menu's looks, read by the menu and by its preparation alike.
 constexpr QSize iconPictureSize(40, 40);
@@ -64,8 +67,10 @@ QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row)
     icon->setFont(iconFont());
     icon->setIcon(exerciseIcon(row));
     icon->setIconSize(iconPictureSize);
-    icon->setAccessibleName(row.caption.toString().remove(u'&'));
-    icon->setAccessibleDescription(row.description.toString());
+    // A listener hears the exercise by its name and what it practises, in
+    // words: a screen reader spells out the marks of "5/4/a" and "(lo/la)".
+    icon->setAccessibleName(spokenExerciseName(row.description));
+    icon->setAccessibleDescription(spokenExerciseTopic(row.description));
     return icon;
 }
 
@@ -152,6 +157,8 @@ void MainMenu::showBackdrop()
 void MainMenu::addHoverTexts(const std::vector<QToolButton*>& icons)
 {
     hover = new HoverTexts(Label3, background, [] { return credit; });
+    // The credit names the book in Hungarian.
+    speaksInLanguages(Label3);
     for (std::size_t index = 0; index < icons.size(); ++index)
         hover->add(icons[index], exerciseCatalogue[index].description.toString());
     hover->add(Command1, QStringLiteral("Para salir del programa pulse aquí."));

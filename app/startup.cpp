@@ -12,6 +12,7 @@
 #include "drills/unit5_window.h"
 #include "transformation/transformation_window.h"
 #include "ui/first_paint.h"
+#include "ui/spoken_language.h"
 #include "ui/window_registry.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ void registerWindows()
 
 void startProgram()
 {
+    declareSpanish();
     registerWindows();
     QWidget* splash = WindowRegistry::show(AboutWindow::registryName.toString());
     // The windows' icon and the menu's pictures need not hold up the splash.

@@ -308,13 +308,17 @@ void ConstructionWindow::showSet(int set)
 
 void ConstructionWindow::startItem()
 {
+    // Where the keys already are, as after Modelo, a screen reader does not
+    // read the answer box again: the item is said as news.
+    const bool keysWereInTheAnswerBox = Text2->hasFocus();
     // Every run starts with all eight sets unasked, whatever came before.
     if (!sets.goesOn() && exerciseChosen()) {
         sets.begin(0, sentenceSetCount - 1, [] { return desktop().random(); });
         setOnScreen = sets.item();
         showSet(setOnScreen);
     }
-    showItemFor(setOnScreen);
+    if (showItemFor(setOnScreen) && keysWereInTheAnswerBox)
+        tellTheListener({}, AndTheItem::Yes);
 }
 
 bool ConstructionWindow::showItemFor(int set)
@@ -370,10 +374,10 @@ void ConstructionWindow::showAnswerBox()
     Command7->show();
     Command1->show();
     prepareSolutionLines();
-    describeItem(spokenItem(
-        {.baseSentence = Label7->isHidden() ? QString() : Label7->text(),
-         .questionWord = Label11->isHidden() ? QString() : Label11->text(),
-         .pictures = {spokenNamed(QStringLiteral("Imagen"), Image1->accessibleDescription())}}));
+    describeItem(
+        spokenItem({.baseSentence = Label7->isHidden() ? QString() : Label7->text(),
+                    .questionWord = Label11->isHidden() ? QString() : Label11->text(),
+                    .pictures = {QStringLiteral("Imagen"), Image1->accessibleDescription()}}));
 }
 
 void ConstructionWindow::prepareSolutionLines()
@@ -478,12 +482,13 @@ void ConstructionWindow::showModel()
     // otherwise of the set on screen.
     if (exerciseChosen())
         setOnScreen = 0;
+    // The set's own picture, whether or not it has been asked in this run;
+    // the answer box describes the item with it.
+    showSet(setOnScreen);
     if (!showItemFor(setOnScreen))
         return;
     Command7->hide();
     Command1->hide();
-    // The set's own picture, whether or not it has been asked in this run.
-    showSet(setOnScreen);
     const bool answering = activity() == Activity::Answer;
     if (!item.question.isEmpty())
         Label7->setText(asShown(item.question, answering));

@@ -6,10 +6,13 @@
 
 #include "construction/construction_window.h"
 
+#include "drills/exercise_descriptions.h"
+#include "drills/spoken_item.h"
 #include "ui/answer_box.h"
 #include "ui/contrast.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
+#include "ui/option_button.h"
 #include "ui/picture_box.h"
 
 #include <QGroupBox>
@@ -30,7 +33,7 @@ const QColor solutionNavy(0, 0, 128);
 QRadioButton* makeOption(QWidget* frame, QAnyStringView name, QRect geometry,
                          QAnyStringView caption)
 {
-    auto* option = new QRadioButton(caption.toString(), frame);
+    auto* option = new OptionButton(caption.toString(), frame);
     option->setObjectName(name.toString());
     option->setGeometry(geometry);
     option->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
@@ -105,7 +108,32 @@ void ConstructionWindow::layOutControls()
                             PictureBox::Fit::Stretch, Picture1);
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setAccessibleName(QStringLiteral("Imagen de la oración"));
-    Command3->setAccessibleName(QStringLiteral("Ejercicio 5/9"));
+    Command3->setAccessibleName(spokenExerciseName(ExerciseDescription::unit5Exercise9));
+    // What the learner does in the window, read with Comenzar, which has the
+    // keys when the window opens: the window shows no instruction line.
+    Command6->setAccessibleDescription(
+        QStringLiteral("Elija la actividad, el tipo de pregunta, la persona del sujeto y la del "
+                       "complemento indirecto. Luego pulse Comenzar y escriba la oración, la "
+                       "pregunta o la respuesta que pide la imagen."));
+    // Each choice by what it chooses, in words: the captions' marks are
+    // spelled out by a screen reader, and two pairs of them read alike.
+    // clang-format off
+    const std::pair<QRadioButton*, const char16_t*> choices[] = {
+        {Option3D4,  u"Pregunta general, sí o no"},
+        {Option3D5,  u"Pregunta parcial uno, con hacer"},
+        {Option3D10, u"Pregunta parcial dos, con quién, a quién, etcétera"},
+        {Option3D6,  u"Sujeto, primera persona, yo o nosotros"},
+        {Option3D7,  u"Sujeto, segunda persona, tú o vosotros"},
+        {Option3D8,  u"Sujeto, tercera persona, el nombre"},
+        {Option3D9,  u"Sujeto, usted o ustedes"},
+        {D1,         u"Complemento indirecto, primera persona, me o nos"},
+        {D2,         u"Complemento indirecto, segunda persona, te u os"},
+        {D3,         u"Complemento indirecto, tercera persona, le o les"},
+        {D4,         u"Complemento indirecto, usted o ustedes"},
+    };
+    // clang-format on
+    for (const auto& [option, name] : choices)
+        option->setAccessibleName(QString::fromUtf16(name));
 
     // clang-format off
     Label12 = makeLabel(w, "Label12", twips(7320, 1350, 2160, 660), "", {times12, centred, Palette::black, Palette::lightGrey, Border::Single});

@@ -140,6 +140,8 @@ void DrillWindow::makeExerciseButtons(std::vector<ExerciseRow> rows)
         QPushButton* button =
             makeButton(background, QString::fromLatin1(row.exercise.button),
                        twips(g.x(), g.y(), g.width(), g.height()), row.caption.toString(), font);
+        // A listener hears the exercise by its name, not by the marks of its code.
+        button->setAccessibleName(spokenExerciseName(row.exercise.description));
         connect(button, &QPushButton::clicked, this, [this, index] { chooseExercise(index); });
         exercises.push_back({button, row});
     }
@@ -177,7 +179,19 @@ void DrillWindow::openForExercise(QStringView exerciseCode, QStringView code,
     Command1->setEnabled(true);
     Label1->setText(code.toString());
     Label2->setText(instruction.toString());
+    describeExercise();
     keysToStart();
+}
+
+void DrillWindow::describeExercise()
+{
+    // Comenzar has the keys once an exercise is chosen, and a screen reader
+    // reads its description with it: the exercise and its instruction, as
+    // the window shows them.
+    const DrillExercise* exercise = chosenExercise();
+    Command1->setAccessibleDescription(
+        spokenSentences({exercise ? spokenExerciseName(exercise->description) : QString(),
+                         spokenWords(Label2->text())}));
 }
 
 void DrillWindow::movi()
@@ -226,15 +240,21 @@ bool DrillWindow::runGoesOn() const
 
 void DrillWindow::chooseExercise(std::size_t row)
 {
+    // Where the keys stay on Comenzar, as after its access key, a screen
+    // reader does not read it again: the exercise is said as news.
+    const bool keysWereOnStart = Command1->hasFocus();
     resetExercise();
     exercises[row].button->setEnabled(false);
     const DrillExercise& exercise = exercises[row].row.exercise;
     Label1->setText(exercise.code.toString());
     if (!exercise.instruction.isEmpty())
         Label2->setText(exercise.instruction.toString());
+    describeExercise();
     // The chosen button is disabled now, and the toolkit hands its focus to
     // the next exercise button; Enter is meant to start this one.
     keysToStart();
+    if (keysWereOnStart)
+        tellTheListener(Command1->accessibleDescription());
 }
 
 void DrillWindow::resetExercise()

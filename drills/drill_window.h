@@ -159,6 +159,8 @@ private:
     void writeToTranscript(const QString& text);
     // The item on screen as the answer box describes it to a screen reader.
     void describeItemOnScreen();
+    // The chosen exercise as the start button describes it to a screen reader.
+    void describeExercise();
     // One button per row of the window's exercise table, in the table's order.
     void makeExerciseButtons(std::vector<ExerciseRow> rows);
     QList<QWidget*> exerciseButtonsInTabOrder() const;

@@ -65,8 +65,8 @@ void GapDrillWindow::afterRefusal(int refusals)
     // exercise change has taken it away.
     if (refusals >= refusalsBeforeSolution && Command12->isHidden()) {
         Command12->show();
-        tellTheListener(QStringLiteral("Ya puede ver la solución: botón Solución, Alt+L."),
-                        AndTheItem::Yes);
+        tellTheListener(
+            QStringLiteral("Ya puede ver la solución con el botón Solución, Alt más L."));
     }
 }
 

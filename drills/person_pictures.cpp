@@ -10,11 +10,17 @@
 namespace {
 
 // clang-format off
+// The person the number above the figure names, and the pronoun the figure
+// stands for, as a listener hears them.
 constexpr std::array<QStringView, 16> descriptions{
-    u"1 · yo",         u"1 · yo",         u"2 · tú",         u"2 · tú",
-    u"3 · él",         u"3 · ella",       u"3 · usted",      u"3 · usted",
-    u"1 1 · nosotros", u"1 1 · nosotras", u"2 2 · vosotros", u"2 2 · vosotras",
-    u"3 3 · ellos",    u"3 3 · ellas",    u"3 3 · ustedes",  u"3 3 · ustedes",
+    u"primera persona, yo",                u"primera persona, yo",
+    u"segunda persona, tú",                u"segunda persona, tú",
+    u"tercera persona, él",                u"tercera persona, ella",
+    u"tercera persona, usted",             u"tercera persona, usted",
+    u"primera persona del plural, nosotros", u"primera persona del plural, nosotras",
+    u"segunda persona del plural, vosotros", u"segunda persona del plural, vosotras",
+    u"tercera persona del plural, ellos",  u"tercera persona del plural, ellas",
+    u"tercera persona del plural, ustedes", u"tercera persona del plural, ustedes",
 };
 // clang-format on
 

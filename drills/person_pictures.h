@@ -16,7 +16,8 @@ class PictureBox;
 //   33 tú        37 usted       41 vosotros    45 ustedes
 //   34 tú (f)    38 usted (f)   42 vosotras    46 ustedes (f)
 
-// What the picture shows, for a learner who cannot see it: "2 2 · vosotros".
+// What the picture shows, for a learner who cannot see it, in words:
+// "segunda persona del plural, vosotros".
 QString personDescription(int resource);
 
 // Shows person picture `resource` in the box, or clears the box for 0.

@@ -120,7 +120,7 @@ ShownItem Unit10Window::shownItem() const
     ShownItem shown = GapDrillWindow::shownItem();
     shown.cueName = QStringLiteral("Preposición");
     shown.cue = std::exchange(shown.baseSentence, QString());
-    shown.pictures = {spokenNamed(QStringLiteral("Persona"), Image1->accessibleDescription()),
+    shown.pictures = {Image1->accessibleDescription(),
                       spokenNamed(QStringLiteral("Símbolo"), Image2->accessibleDescription())};
     return shown;
 }

@@ -4,16 +4,22 @@
 #include "app/about_window.h"
 #include "app/main_menu.h"
 #include "app/startup.h"
+#include "drills/help_text.h"
 #include "menu_driver.h"
 #include "recording_desktop.h"
+#include "spoken_words.h"
 #include "ui/announcer.h"
+#include "ui/answer_box.h"
 #include "ui/picture_box.h"
 #include "ui/window_registry.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QHash>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <functional>
 
@@ -35,25 +41,43 @@ bool isReachable(QAccessible::Role role)
     }
 }
 
-// Walks the accessibility tree below `node`, collecting what a screen reader
-// would find nameless.
-void walk(QAccessibleInterface* node, const QString& path, QStringList& nameless, int& reached)
+// What a walk of a window's accessibility tree finds wrong with what a
+// screen reader says of its controls, and how many it reached.
+struct Findings {
+    QStringList faults;
+    QHash<QString, QString> names; // the name of each control reached, to its path
+    int reached = 0;
+};
+
+// Walks the accessibility tree below `node`: every control a learner reaches
+// has a name, in words, that no other control of the window has; every
+// picture that shows something says what, in words.
+void walk(QAccessibleInterface* node, const QString& path, Findings& found)
 {
     if (!node || node->state().invisible)
         return;
     QObject* object = node->object();
+    const QString here = path + u'/' + (object ? object->objectName() : QString());
     const bool picture = qobject_cast<PictureBox*>(object) != nullptr;
     if (isReachable(node->role()) || picture) {
-        ++reached;
-        if (node->text(QAccessible::Name).trimmed().isEmpty())
-            nameless << path + u'/' + (object ? object->objectName() : QString());
+        ++found.reached;
+        const QString name = node->text(QAccessible::Name).trimmed();
+        const QString description = node->text(QAccessible::Description);
+        if (name.isEmpty())
+            found.faults << here + QStringLiteral(" (no name)");
+        if (!isSpokenAsWords(name) || !isSpokenAsWords(description))
+            found.faults
+                << here + QStringLiteral(" (marks in \"%1\" or \"%2\")").arg(name, description);
+        if (found.names.contains(name) && !name.isEmpty())
+            found.faults
+                << here + QStringLiteral(" (named \"%1\" as %2)").arg(name, found.names[name]);
+        found.names.insert(name, here);
         if (picture && !static_cast<PictureBox*>(object)->picture().isNull() &&
-            node->text(QAccessible::Description).isEmpty())
-            nameless << path + u'/' + object->objectName() + QStringLiteral(" (no description)");
+            description.isEmpty())
+            found.faults << here + QStringLiteral(" (no description)");
     }
     for (int i = 0; i < node->childCount(); ++i)
-        walk(node->child(i), path + u'/' + (object ? object->objectName() : QString()), nameless,
-             reached);
+        walk(node->child(i), here, found);
 }
 
 // What the window's announcer has said since the last look: the
@@ -108,10 +132,15 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void everyReachableControlHasAName_data();
-    void everyReachableControlHasAName();
+    void everyReachableControlHasItsOwnNameInWords_data();
+    void everyReachableControlHasItsOwnNameInWords();
     void itemsAndVerdictsReachTheListener_data();
     void itemsAndVerdictsReachTheListener();
+    void theAnswerIsReadWholeInSpanish_data();
+    void theAnswerIsReadWholeInSpanish();
+    void hungarianIsToldAsHungarian();
+    void theExerciseIsSaidAsChosen();
+    void anOptionIsChosenBeforeItHasTheKeys();
 };
 
 void AccessibilityTest::initTestCase()
@@ -129,7 +158,7 @@ void AccessibilityTest::cleanup()
     tearDown();
 }
 
-void AccessibilityTest::everyReachableControlHasAName_data()
+void AccessibilityTest::everyReachableControlHasItsOwnNameInWords_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("icon"); // the menu icon that opens it mid-run
@@ -147,7 +176,7 @@ void AccessibilityTest::everyReachableControlHasAName_data()
                               << "AniPushButton2";
 }
 
-void AccessibilityTest::everyReachableControlHasAName()
+void AccessibilityTest::everyReachableControlHasItsOwnNameInWords()
 {
     QFETCH(QString, window);
     QFETCH(QString, icon);
@@ -165,11 +194,10 @@ void AccessibilityTest::everyReachableControlHasAName()
         QTest::mouseClick(shown->findChild<QPushButton*>(QLatin1String(start)), Qt::LeftButton);
     }
     QVERIFY(shown);
-    QStringList nameless;
-    int reached = 0;
-    walk(QAccessible::queryAccessibleInterface(shown), window, nameless, reached);
-    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u'\n')));
-    QVERIFY(reached >= 3);
+    Findings found;
+    walk(QAccessible::queryAccessibleInterface(shown), window, found);
+    QVERIFY2(found.faults.isEmpty(), qPrintable(found.faults.join(u'\n')));
+    QVERIFY(found.reached >= 3);
 }
 
 void AccessibilityTest::itemsAndVerdictsReachTheListener_data()
@@ -178,10 +206,11 @@ void AccessibilityTest::itemsAndVerdictsReachTheListener_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QList<Step>>("steps");
     // The recording desktop draws 0.0: every run takes its items in order.
-    const QString unit5First = QStringLiteral("Pedro ve a Carmen. Yo también … .");
-    const QString unit5Second = QStringLiteral("El periodista busca al director. Tú también … .");
+    const QString unit5First = QStringLiteral("Pedro ve a Carmen. Yo también hueco.");
+    const QString unit5Second =
+        QStringLiteral("El periodista busca al director. Tú también hueco.");
     const QString unit5Third =
-        QStringLiteral("La maestra enseña a los niños. El maestro también … .");
+        QStringLiteral("La maestra enseña a los niños. El maestro también hueco.");
     QTest::newRow("Unit 5: right, wrong three times, right")
         << "AniButton9"
         << "zoa_prn1"
@@ -189,57 +218,66 @@ void AccessibilityTest::itemsAndVerdictsReachTheListener_data()
                {{}, unit5First, {}},
                {QStringLiteral("la veo"),
                 unit5Second,
-                {QStringLiteral("Correcto: Yo también la veo. ") + unit5Second}},
+                {QStringLiteral("Correcto. Yo también la veo. ") + unit5Second}},
                {QStringLiteral("lo busco"), unit5Second, {}},
                // After the box, the answer box gets the keys back and is read, item and all.
                {QStringLiteral("lo busca"),
                 unit5Second,
-                {QStringLiteral("Ya puede ver la solución: botón Solución, Alt+L.")}},
+                {QStringLiteral("Ya puede ver la solución con el botón Solución, Alt más L.")}},
                {QStringLiteral("lo buscaste"), unit5Second, {}},
                {QStringLiteral("lo buscas"),
                 unit5Third,
-                {QStringLiteral("Correcto: Tú también lo buscas. ") + unit5Third}}};
+                {QStringLiteral("Correcto. Tú también lo buscas. ") + unit5Third}}};
     QTest::newRow("Unit 5: a capital corrected")
         << "AniButton10"
         << "zoa_prn1"
-        << QList<Step>{{{}, QStringLiteral("¿Dónde esperáis el taxi? … en la calle."), {}},
+        << QList<Step>{{{}, QStringLiteral("¿Dónde esperáis el taxi? Hueco en la calle."), {}},
+                       // The keys come back after the box, and the box is read: the
+                       // verdict before the next item, until the learner's next key.
                        {QStringLiteral("lo esperamos"),
-                        QStringLiteral("¿Qué regaláis a las chicas? … unos libros."),
-                        {QStringLiteral("Correcto: Lo esperamos en la calle.")}}};
+                        QStringLiteral("Correcto. Lo esperamos en la calle. ¿Qué regaláis a las "
+                                       "chicas? Hueco unos libros."),
+                        {}},
+                       {QStringLiteral("les regalan"),
+                        QStringLiteral("¿Qué regaláis a las chicas? Hueco unos libros."),
+                        {}}};
     QTest::newRow("Unit 10, 10/6: person and symbol")
         << "AniPushButton2"
         << "zoa_prn4"
         << QList<Step>{
                {{},
-                QStringLiteral("El perro corre … . Persona: 2 2 · vosotros. Símbolo: detrás de."),
+                QStringLiteral("El perro corre hueco. Segunda persona del plural, vosotros. "
+                               "Símbolo, detrás de."),
                 {}},
                {QStringLiteral("detrás de vosotros"),
-                QStringLiteral("Los niños juegan … . Persona: 3 · ella."),
-                {QStringLiteral("Correcto: El perro corre detrás de vosotros. Los niños juegan … . "
-                                "Persona: 3 · ella.")}}};
+                QStringLiteral("Los niños juegan hueco. Tercera persona, ella."),
+                {QStringLiteral("Correcto. El perro corre detrás de vosotros. Los niños juegan "
+                                "hueco. Tercera persona, ella.")}}};
     QTest::newRow("Unit 10, 10/5: preposition and person")
         << "AniPushButton1"
         << "zoa_prn4"
-        << QList<Step>{
-               {{},
-                QStringLiteral("El cartero trae una carta … . Preposición: para. Persona: 2 · tú."),
-                {}}};
+        << QList<Step>{{{},
+                        QStringLiteral(
+                            "El cartero trae una carta hueco. Preposición, para. Segunda persona, "
+                            "tú."),
+                        {}}};
     QTest::newRow("transformation 9/11: cue")
         << "AniButton14"
         << "zoa_prn2"
         << QList<Step>{
-               {{}, QStringLiteral("Estudiamos el español. Pista: estar."), {}},
+               {{}, QStringLiteral("Estudiamos el español. Pista, estar."), {}},
                {QStringLiteral("Estamos estudiándolo."),
-                QStringLiteral("No te espero. Pista: poder."),
-                {QStringLiteral("Correcto: Estamos estudiándolo. No te espero. Pista: poder.")}}};
+                QStringLiteral("No te espero. Pista, poder."),
+                {QStringLiteral("Correcto. Estamos estudiándolo. No te espero. Pista, poder.")}}};
     QTest::newRow("transformation 10/7: picture")
         << "AniButton13"
-        << "zoa_prn2" << QList<Step>{{{}, QStringLiteral("¿A quién buscas? Persona: 2 · tú."), {}}};
+        << "zoa_prn2"
+        << QList<Step>{{{}, QStringLiteral("¿A quién buscas? Segunda persona, tú."), {}}};
     const QString firstSet = QStringLiteral(
-        "Imagen: El jefe, detrás de su mesa, da un ramo de flores a la secretaria. Palabras: dar, "
+        "Imagen. El jefe, detrás de su mesa, da un ramo de flores a la secretaria. Palabras, dar, "
         "jefe, secretaria, flor.");
     const QString secondSet = QStringLiteral(
-        "Imagen: En la biblioteca, el bibliotecario da unos libros a dos lectores. Palabras: "
+        "Imagen. En la biblioteca, el bibliotecario da unos libros a dos lectores. Palabras, "
         "prestar, bibliotecario, lector, libro.");
     QTest::newRow("construction: wrong, capital, right")
         << "AniButton12"
@@ -255,7 +293,7 @@ void AccessibilityTest::itemsAndVerdictsReachTheListener_data()
                 {QStringLiteral("¡Atención a las mayúsculas!")}},
                {QStringLiteral(""),
                 secondSet,
-                {QStringLiteral("Correcto: El jefe da las flores a la secretaria. ") + secondSet}}};
+                {QStringLiteral("Correcto. El jefe da las flores a la secretaria. ") + secondSet}}};
 }
 
 void AccessibilityTest::itemsAndVerdictsReachTheListener()
@@ -295,8 +333,163 @@ void AccessibilityTest::itemsAndVerdictsReachTheListener()
         const QStringList notifications = heard.sinceLastLook();
         QVERIFY2(notifications == step.notifications,
                  where + ": " + notifications.join(u'|').toUtf8());
+        for (const QString& said : notifications + QStringList{step.description})
+            QVERIFY2(isSpokenAsWords(said), qPrintable(said));
         QCOMPARE(answerBox->text(QAccessible::Name), QStringLiteral("Respuesta"));
     }
+}
+
+void AccessibilityTest::theAnswerIsReadWholeInSpanish_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("zoa_prn1") << "AniButton9"
+                              << "zoa_prn1";
+    QTest::newRow("zoa_prn3") << "AniButton12"
+                              << "zoa_prn3";
+}
+
+// A screen reader reads a text by its runs of attributes: the answer is one
+// run, to its last letter, in Spanish, wherever the reader asks.
+void AccessibilityTest::theAnswerIsReadWholeInSpanish()
+{
+    QFETCH(QString, icon);
+    QFETCH(QString, window);
+    QWidget* shown = launchFromMenu(icon.toLatin1().constData(), window.toLatin1().constData());
+    QVERIFY(shown);
+    auto* answer = control<QLineEdit>(shown, "Text2");
+    answer->setText(QStringLiteral("para mí"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(answer)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("para mí"));
+    for (const int offset : {0, 3, 6, 7}) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->attributes(offset, &start, &end), QStringLiteral("language:es;"));
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 7);
+    }
+    // The box stays the toolkit's line edit for a screen reader otherwise.
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(answer);
+    QCOMPARE(box->role(), QAccessible::EditableText);
+    QCOMPARE(box->text(QAccessible::Value), QStringLiteral("para mí"));
+    box->editableTextInterface()->replaceText(5, 7, QStringLiteral("ti"));
+    QCOMPARE(answer->text(), QStringLiteral("para ti"));
+}
+
+// The help boxes end in Hungarian, as do the menu's credit and the About
+// window's authors: a screen reader is told where, and that the rest is
+// Spanish.
+void AccessibilityTest::hungarianIsToldAsHungarian()
+{
+    // A help box, read while it is open.
+    QWidget* shown = launchFromMenu("AniButton9", "zoa_prn1");
+    QVERIFY(shown);
+    desktop->holdBoxesFor(50);
+    QStringList told;
+    QString shownText;
+    // Looks in while the box is open, held through its own event loop.
+    QTimer look;
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QLabel* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        if (!label)
+            return;
+        look.stop();
+        shownText = label->text();
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+        if (!read->textInterface())
+            return;
+        for (const int offset : {0, int(shownText.size()) - 1}) {
+            int start = -1;
+            int end = -1;
+            const QString attributes = read->textInterface()->attributes(offset, &start, &end);
+            told << attributes + QStringLiteral(" %1-%2").arg(start).arg(end);
+        }
+        told << read->text(QAccessible::Name);
+    });
+    look.start();
+    QTest::mouseClick(control<QPushButton>(shown, "Command4"), Qt::LeftButton);
+    const qsizetype hungarianFrom = shownText.indexOf(QStringLiteral("A \"Comenzar\" gombra"));
+    QVERIFY(hungarianFrom > 0);
+    QCOMPARE(
+        told,
+        (QStringList{QStringLiteral("language:es; 0-%1").arg(hungarianFrom),
+                     QStringLiteral("language:hu; %1-%2").arg(hungarianFrom).arg(shownText.size()),
+                     shownText}));
+
+    // The authors' names in the About window.
+    WindowRegistry::show(QStringLiteral("sobre"));
+    QLabel* authors = control<QLabel>(WindowRegistry::find(QStringLiteral("sobre")), "Label4");
+    int start = -1;
+    int end = -1;
+    QCOMPARE(QAccessible::queryAccessibleInterface(authors)->textInterface()->attributes(3, &start,
+                                                                                         &end),
+             QStringLiteral("language:hu;"));
+    QCOMPARE(end - start, authors->text().size());
+}
+
+// When a drill window opens, and when its exercise changes, the start button
+// that has the keys says the exercise and its instruction; the construction
+// window, with no instruction line, what the learner does there.
+void AccessibilityTest::theExerciseIsSaidAsChosen()
+{
+    QWidget* shown = launchFromMenu("AniButton9", "zoa_prn1");
+    QVERIFY(shown);
+    auto* start = control<QPushButton>(shown, "Command1");
+    QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(start->accessibleDescription(),
+             QStringLiteral("Unidad 5, ejercicio 3. Termine la oración según el modelo."));
+    NotificationsSaid heard(shown);
+    // 7/a by its access key: the keys stay on Comenzar, and the news is said.
+    QTest::keyClick(shown, Qt::Key_7, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!control<QPushButton>(shown, "Command9")->isEnabled(), patienceMs);
+    QCOMPARE(QApplication::focusWidget(), start);
+    const QString sevenA =
+        QStringLiteral("Unidad 5, ejercicio 7 a. Termine la oración según el modelo.");
+    QCOMPARE(start->accessibleDescription(), sevenA);
+    QCOMPARE(heard.sinceLastLook(), QStringList{sevenA});
+    // By a click the keys come to Comenzar, which a screen reader reads; the
+    // button writes no instruction of its own, and the window's stands.
+    QTest::mouseClick(control<QPushButton>(shown, "Command11"), Qt::LeftButton);
+    QCOMPARE(start->accessibleDescription(),
+             QStringLiteral("Unidad 5, ejercicios 3, 4 y 7. Termine la oración según el modelo."));
+    QCOMPARE(heard.sinceLastLook(), QStringList());
+
+    QWidget* construction = launchFromMenu("AniButton12", "zoa_prn3");
+    QVERIFY(construction);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(construction, "Command6"));
+    QVERIFY(control<QPushButton>(construction, "Command6")
+                ->accessibleDescription()
+                .startsWith(QStringLiteral("Elija la actividad")));
+}
+
+// An option chosen by its access key is chosen when it gets the keys, so
+// that a screen reader says it as chosen.
+void AccessibilityTest::anOptionIsChosenBeforeItHasTheKeys()
+{
+    QWidget* shown = launchFromMenu("AniButton12", "zoa_prn3");
+    QVERIFY(shown);
+    auto* ask = control<QRadioButton>(shown, "Option3D2");
+    std::optional<bool> checkedWhenFocused;
+    struct FocusWatch : QObject {
+        std::function<void()> onFocus;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::FocusIn)
+                onFocus();
+            return false;
+        }
+    } watch;
+    watch.onFocus = [&] { checkedWhenFocused = ask->isChecked(); };
+    ask->installEventFilter(&watch);
+    QTest::keyClick(shown, Qt::Key_P, Qt::AltModifier);
+    QVERIFY(checkedWhenFocused.has_value());
+    QVERIFY(*checkedWhenFocused);
+    QCOMPARE(QApplication::focusWidget(), ask);
+    // The question types it offers are enabled as by a click.
+    QVERIFY(control<QRadioButton>(shown, "Option3D4")->isChecked());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -15,6 +15,7 @@
 #include "drills/unit5_exercises.h"
 #include "drills/unit5_window.h"
 #include "menu_driver.h"
+#include "spoken_words.h"
 #include "transformation/transformation_bank.h"
 #include "transformation/transformation_exercises.h"
 #include "transformation/transformation_window.h"
@@ -196,6 +197,9 @@ void ExerciseTablesTest::everyExerciseRunsToItsEnd()
                 onScreen = item;
         }
         QVERIFY2(onScreen >= 0, "the item on screen is one of the exercise's, not yet answered");
+        // A listener hears every item of every bank in words.
+        QVERIFY2(isSpokenAsWords(answerBox->accessibleDescription()),
+                 qPrintable(answerBox->accessibleDescription()));
         answered.insert(onScreen);
         answerBox->setText(itemText(window, onScreen).answer);
         QTest::keyClick(answerBox, Qt::Key_Return);

@@ -168,7 +168,7 @@ ShownItem TransformationWindow::shownItem() const
     return {.baseSentence = Label9->text(),
             .cueName = QStringLiteral("Pista"),
             .cue = Label8->text(),
-            .pictures = {spokenNamed(QStringLiteral("Persona"), Image1->accessibleDescription())}};
+            .pictures = {Image1->accessibleDescription()}};
 }
 
 void TransformationWindow::showSolution()

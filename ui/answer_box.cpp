@@ -10,6 +10,7 @@
 AnswerBox::AnswerBox(QWidget* parent)
     : QLineEdit(parent)
 {
+    installAccessibility();
 }
 
 void AnswerBox::focusAtEnd()

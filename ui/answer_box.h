@@ -17,10 +17,18 @@ public:
     // selected: the learner goes on typing where the answer ends.
     void focusAtEnd();
 
+    // Where the letter at `offset` stands in the box, for a screen reader.
+    QRect letterRect(int offset) const;
+
 signals:
     // Every key press, before the box handles it.
     void keyPressed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // A screen reader reads the box whole, in Spanish
+    // (ui/answer_box_accessibility.cpp).
+    static void installAccessibility();
 };

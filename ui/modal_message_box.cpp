@@ -3,9 +3,12 @@
 
 #include "ui/modal_message_box.h"
 
+#include "ui/spoken_language.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QTimer>
@@ -62,6 +65,10 @@ void runModalMessageBox(QWidget* owner, const QString& title, const QString& tex
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(boxIcon, title, shown, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    // A screen reader reads the box whole, each part in its language: the
+    // help boxes end in Hungarian.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        speaksInLanguages(label);
     widenForTitle(box);
     // A box over a topmost window must not fall behind it.
     if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))

@@ -126,22 +126,34 @@ void ProgramWindow::settleKeys(const BeforeTheBox& before)
 
 void ProgramWindow::describeItem(const QString& spoken)
 {
+    itemDescribed = spoken;
+    disconnect(newsInTheBox);
+    newsInTheBox = {};
     if (AnswerBox* answer = keysAnswerBox())
         answer->setAccessibleDescription(spoken);
 }
 
 void ProgramWindow::tellTheListener(const QString& news, AndTheItem item)
 {
+    AnswerBox* answer = keysAnswerBox();
+    // After a message box the window gets the keys back, and a screen reader
+    // reads the answer box as they come, before anything said meanwhile. The
+    // news of the action, a verdict, comes first there: the box describes it
+    // before its item until the learner's next key.
+    const bool keysComeBack = keysToSettle.has_value() || !isActiveWindow();
+    if (keysComeBack && item == AndTheItem::Yes && answer && !news.isEmpty() &&
+        !itemDescribed.isEmpty()) {
+        answer->setAccessibleDescription(news + u' ' + itemDescribed);
+        if (!newsInTheBox)
+            newsInTheBox = connect(answer, &AnswerBox::keyPressed, this,
+                                   [this] { describeItem(itemDescribed); });
+        return;
+    }
     QStringList parts;
     if (!news.isEmpty())
         parts << news;
-    // After a message box the window gets the keys back, and a screen reader
-    // reads the answer box, item and all, as they come.
-    const bool keysComeBack = keysToSettle.has_value() || !isActiveWindow();
-    const AnswerBox* answer = keysAnswerBox();
-    if (item == AndTheItem::Yes && answer && !answer->accessibleDescription().isEmpty() &&
-        !keysComeBack)
-        parts << answer->accessibleDescription();
+    if (item == AndTheItem::Yes && !itemDescribed.isEmpty() && !keysComeBack)
+        parts << itemDescribed;
     if (parts.isEmpty())
         return;
     if (!announcer)

@@ -62,7 +62,10 @@ protected:
     // Says news to a screen reader (ui/announcer.h), and, where asked, the
     // item after it, as the answer box describes it. When the action has
     // shown a message box, the window gets its keys back after it, and the
-    // answer box is read, item and all: then the news alone.
+    // answer box is read, item and all: the news alone is said then, after
+    // the item; or, where the item goes with it, the box describes the news
+    // before the item until the learner's next key, so that a verdict comes
+    // before the next item.
     enum class AndTheItem { No, Yes };
     void tellTheListener(const QString& news, AndTheItem item = AndTheItem::No);
 
@@ -79,6 +82,10 @@ private:
     void settleKeys(const BeforeTheBox& before);
 
     std::optional<BeforeTheBox> keysToSettle;
+    // The item on screen as a screen reader says it, and the learner's next
+    // key in the answer box while the box describes news before it.
+    QString itemDescribed;
+    QMetaObject::Connection newsInTheBox;
     // Made when there is first something to say.
     Announcer* announcer = nullptr;
 };
