@@ -145,21 +145,7 @@ constexpr Row rows[] = {
     {Answer, HacerTu,           AnyWord, D2 | D3,      u"'Qué' HACES+'?'"},
     {Answer, HacerTu,           AnyWord, D4,           u"'Qué' HACE UD+'?'"},
     {Any,    HacerUsted,        AnyWord, AnyIo,        u"'Qué' HACE UD+'?'"},
-    {Any,    HacerAnswerNoun,   AnyWord, D1,           u"ME+V3 DI+'.'", {}, {},
-     u"ME+V3 DD+'.'"},
-    {Any,    HacerAnswerNoun,   AnyWord, D2,           u"TE+V3 DI+'.'", {}, {},
-     u"TE+V3 DD+'.'"},
-    {Any,    HacerAnswerNoun,   AnyWord, D3,           u"LE+V3 DI IO+'.'",  u"V3 DI IO+'.'", {},
-     u"[LE+]V3 DD IO+'.'"},
-    {Any,    HacerAnswerNoun,   AnyWord, D4,           u"LE+V3 DI AUD+'.'", u"LE+V3 DI+'.'", {},
-     u"LE+V3 DD[ AUD]+'.'"},
-    {Any,    HacerAnswerYo,     AnyWord, D1,           impossible},
-    {Any,    HacerAnswerYo,     AnyWord, D2,           u"TE+V1 DI+'.'", {}, {},
-     u"TE+V1 DD+'.'"},
-    {Any,    HacerAnswerYo,     AnyWord, D3,           u"LE+V1 DI IO+'.'",  u"V1 DI IO+'.'", {},
-     u"[LE+]V1 DD IO+'.'"},
-    {Any,    HacerAnswerYo,     AnyWord, D4,           u"LE+V1 DI AUD+'.'", u"LE+V1 DI+'.'", {},
-     u"LE+V1 DD[ AUD]+'.'"},
+    // The answers to "¿Qué hace…?" are the statements: statementsUnsaid below.
 
     // Partial questions with a question word, asking.
     {Ask,    WordNoun,          Que,     D1,           u"QW ME+V3 S+'?'"},
@@ -252,6 +238,15 @@ constexpr Row rows[] = {
 };
 // clang-format on
 
+// The answers that are the statements of the same persons with their subject
+// unsaid: "¿Qué hace el jefe?" "Me da unas flores.", as "El jefe me da unas
+// flores." states it; every sentence of the statement's row, and the same
+// combinations impossible.
+constexpr std::pair<Pattern, Pattern> statementsUnsaid[] = {
+    {HacerAnswerNoun, StatementNoun},
+    {HacerAnswerYo, StatementYo},
+};
+
 // Every "[" of an also-right column is closed before the next one opens.
 constexpr bool bracketsPair(std::u16string_view column)
 {
@@ -281,43 +276,69 @@ constexpr bool everyRowReads()
 static_assert(everyRowReads(),
               "a row uses an unknown word code or leaves a quote or a bracket open");
 
-// A row's sentences read once, for the life of the program: the three it
-// shows, and the others as right: the plain sentences of its also-right
-// column, and every sentence of the row in the other word orders a teacher
-// accepts (construction/word_orders.cpp).
+// A row's sentences read: the three it shows, and the others as right: the
+// plain sentences of its also-right column, and every sentence of the row in
+// the other word orders a teacher accepts (construction/word_orders.cpp).
 struct ReadRow {
     std::optional<Pieces> model, alt, alt2;
     std::vector<Pieces> alsoRight;
 };
 
-const ReadRow& readRow(const Row& row)
+// A row's sentences read: the shown ones and the others as right, in every
+// word order the rule of `scope` takes; with their subject left out, where
+// the rule says the row's statements unsaid.
+ReadRow readSentencesOf(const Row& row, RuleScope scope, bool subjectUnsaid)
+{
+    ReadRow read;
+    const auto optionalPieces = [subjectUnsaid](std::u16string_view rule) {
+        if (rule.empty())
+            return std::optional<Pieces>();
+        Pieces pieces = piecesOf(rule);
+        return std::optional<Pieces>(subjectUnsaid ? withoutItsSubject(pieces) : pieces);
+    };
+    read.model = optionalPieces(row.model);
+    read.alt = optionalPieces(row.alt);
+    read.alt2 = optionalPieces(row.alt2);
+    for (const std::u16string& rule : plainSentences(row.alsoRight))
+        read.alsoRight.push_back(*optionalPieces(rule));
+    std::vector<Pieces> accepted;
+    for (const std::optional<Pieces>& shown : {read.model, read.alt, read.alt2})
+        if (shown)
+            accepted.push_back(*shown);
+    accepted.insert(accepted.end(), read.alsoRight.begin(), read.alsoRight.end());
+    for (Pieces& other : otherWordOrders(accepted, scope))
+        read.alsoRight.push_back(std::move(other));
+    return read;
+}
+
+// The pattern whose statements an answer's pattern says unsaid, if any.
+std::optional<Pattern> statementSaidUnsaid(Pattern answer)
+{
+    for (const auto& [unsaid, statement] : statementsUnsaid)
+        if (unsaid == answer)
+            return statement;
+    return std::nullopt;
+}
+
+// The sentences of a row, read once for the life of the program; and of a
+// statement's row as an answer says them, its subject unsaid.
+const ReadRow& readRow(const Row& row, bool subjectUnsaid)
 {
     static const auto perRow = [] {
-        std::vector<ReadRow> all(std::size(rows));
+        std::vector<std::pair<ReadRow, ReadRow>> all(std::size(rows));
         for (std::size_t i = 0; i < std::size(rows); ++i) {
             const Row& each = rows[i];
-            ReadRow& read = all[i];
-            auto optionalPieces = [](std::u16string_view rule) {
-                return rule.empty() ? std::nullopt : std::optional<Pieces>(piecesOf(rule));
-            };
             if (each.model == impossible)
                 continue;
-            read.model = optionalPieces(each.model);
-            read.alt = optionalPieces(each.alt);
-            read.alt2 = optionalPieces(each.alt2);
-            for (const std::u16string& rule : plainSentences(each.alsoRight))
-                read.alsoRight.push_back(piecesOf(rule));
-            std::vector<Pieces> accepted;
-            for (const std::optional<Pieces>& shown : {read.model, read.alt, read.alt2})
-                if (shown)
-                    accepted.push_back(*shown);
-            accepted.insert(accepted.end(), read.alsoRight.begin(), read.alsoRight.end());
-            for (Pieces& other : otherWordOrders(accepted, {each.pattern, each.on, each.word}))
-                read.alsoRight.push_back(std::move(other));
+            all[i].first = readSentencesOf(each, {each.pattern, each.on, each.word}, false);
+            for (const auto& [answer, statement] : statementsUnsaid)
+                if (each.pattern == statement)
+                    all[i].second = readSentencesOf(each, {answer, Answer, AnyWord}, true);
         }
         return all;
     }();
-    return perRow[std::size_t(&row - std::begin(rows))];
+    const auto& read = perRow[std::size_t(&row - std::begin(rows))];
+    return subjectUnsaid ? read.second : read.first;
 }
 
 // The row for one item, or none.
@@ -443,11 +464,15 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
         w.V3 = *result.waitersVerb;
 
     // Step 3: the sentences.
-    if (const Row* row = rowFor(in, questionWord)) {
+    const std::optional<Pattern> statement = statementSaidUnsaid(in.pattern);
+    EngineInput ruled = in;
+    if (statement)
+        ruled.pattern = *statement;
+    if (const Row* row = rowFor(ruled, questionWord)) {
         if (row->model == impossible) {
             result.impossible = true;
         } else {
-            const ReadRow& read = readRow(*row);
+            const ReadRow& read = readRow(*row, statement.has_value());
             const auto built = [&w](const std::optional<Pieces>& pieces) {
                 return pieces ? std::optional<QString>(sentence(*pieces, w)) : std::nullopt;
             };

@@ -216,6 +216,15 @@ std::vector<Pieces> reordered(const Pieces& sentence, const WordOrder& order)
 
 } // namespace
 
+Pieces withoutItsSubject(const Pieces& sentence)
+{
+    Elements split = elementsOf(sentence);
+    if (split.elements.size() < 2 || !isOneOf(split.elements.front(), wordsOf(theSubject)))
+        return sentence;
+    split.elements.erase(split.elements.begin());
+    return joined(split);
+}
+
 std::vector<Pieces> otherWordOrders(const std::vector<Pieces>& accepted, RuleScope scope)
 {
     std::vector<Pieces> all = accepted;

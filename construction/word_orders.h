@@ -22,3 +22,7 @@ struct RuleScope {
 // applied to every sentence the rule accepts and to what the orders before
 // it made. None of `accepted` is among them; each is given once.
 std::vector<Pieces> otherWordOrders(const std::vector<Pieces>& accepted, RuleScope scope);
+
+// The sentence without the subject that opens it ("el jefe me da unas
+// flores." is "me da unas flores."); as it is where no subject opens it.
+Pieces withoutItsSubject(const Pieces& sentence);
