@@ -299,6 +299,8 @@ void ConstructionWindow::logica()
                                      "sujeto o del completmento indirecto."),
                       Desktop::Icon::Exclamation);
     resetWindow();
+    // The learner changes a person and starts again: Enter is meant for Comenzar.
+    keysToStart();
 }
 
 void ConstructionWindow::showSet(int set)

@@ -347,6 +347,17 @@ void ConstructionWindowTest::impossibleCombinations()
     QCOMPARE(desktop->events, QStringList{impossibleText});
     QVERIFY(answerBox()->isHidden());
     QVERIFY(label("Label7")->isHidden());
+
+    // Modelo clicked with persons that make no sense together, no run going
+    // on: after the box, the keys are on Comenzar, for the learner who
+    // changes a person and starts again.
+    QCoreApplication::processEvents(); // the last action over
+    desktop->events.clear();
+    choose({"Option3D1", "Option3D6", "D1"});
+    QTest::mouseClick(button("Command16"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(desktop->events, QStringList{impossibleText});
+    QTRY_COMPARE_WITH_TIMEOUT(window->focusWidget(), button("Command6"), patienceMs);
 }
 
 void ConstructionWindowTest::solutionModelWordsAndHelp()
