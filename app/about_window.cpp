@@ -70,18 +70,18 @@ AboutWindow::AboutWindow(QWidget* parent)
     const QFont times = layoutFont(QStringLiteral("Times New Roman"), 12);
     const QFont arial = layoutFont(QStringLiteral("Arial"), 8.25);
     // The panel's caption stands in its middle, the name under the animated logo.
-    Panel3D1 = makeLabel(this, QStringLiteral("Panel3D1"), twips(360, 240, 5415, 2670),
-                         QString(captionUnderLogo, u' ') + QStringLiteral("Z O A"),
-                         {times, Qt::AlignCenter});
-    Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel3D1->setLineWidth(2);
-    Panel3D1->setMargin(4);
+    panel = makeLabel(this, QStringLiteral("Panel3D1"), twips(360, 240, 5415, 2670),
+                      QString(captionUnderLogo, u' ') + QStringLiteral("Z O A"),
+                      {times, Qt::AlignCenter});
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setMargin(4);
 
-    QWidget* p = Panel3D1;
+    QWidget* p = panel;
     const QColor clear(Qt::transparent);
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
-    Image1 = new PictureBox(QStringLiteral("Image1"), twips(3960, 240, 1215, 975),
-                            PictureBox::Fit::Stretch, p);
+    logo = new PictureBox(QStringLiteral("Image1"), twips(3960, 240, 1215, 975),
+                          PictureBox::Fit::Stretch, p);
     makeLabel(p, QStringLiteral("Label5"), twips(360, 960, 3615, 255),
               QStringLiteral("(Vadidurudo rerezererora de español)"),
               {layoutFont(QStringLiteral("Times New Roman"), 10), topLeft, Palette::black, clear});
@@ -95,47 +95,47 @@ AboutWindow::AboutWindow(QWidget* parent)
     makeLabel(p, QStringLiteral("Label6"), twips(480, 2040, 3735, 375),
               QStringLiteral("Si quiere más información, pulse aquí:"),
               {layoutFont(QStringLiteral("Times New Roman"), 11), topLeft, Palette::black, clear});
-    Image2 = new PictureBox(QStringLiteral("Image2"), twips(4320, 1920, 480, 480),
-                            PictureBox::Fit::Stretch, p);
-    Image2->setPicture(Picture::named(QStringLiteral(":/about/information.svg")),
-                       QStringLiteral("Mi ez?"));
-    Image1->setAccessibleName(QStringLiteral("Logotipo"));
-    Image2->setAccessibleName(QStringLiteral("Más información"));
-    connect(Image2, &PictureBox::clicked, this, &AboutWindow::showInformation);
+    informationPicture = new PictureBox(QStringLiteral("Image2"), twips(4320, 1920, 480, 480),
+                                        PictureBox::Fit::Stretch, p);
+    informationPicture->setPicture(Picture::named(QStringLiteral(":/about/information.svg")),
+                                   QStringLiteral("Mi ez?"));
+    logo->setAccessibleName(QStringLiteral("Logotipo"));
+    informationPicture->setAccessibleName(QStringLiteral("Más información"));
+    connect(informationPicture, &PictureBox::clicked, this, &AboutWindow::showInformation);
 
-    Command1 =
+    okButton =
         makeButton(this, QStringLiteral("Command1"), twips(2520, 3000, 1215, 495),
                    QStringLiteral("&Vale"), layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
-    Command1->hide();
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    okButton->hide();
+    connect(okButton, &QPushButton::clicked, this, &QWidget::close);
 
     const char* frames[] = {"Image3", "Image4", "Image5"};
-    PictureBox** frameBoxes[] = {&Image3, &Image4, &Image5};
+    PictureBox** frameBoxes[] = {&logoFrame1, &logoFrame2, &logoFrame3};
     for (int i = 0; i < 3; ++i) {
         *frameBoxes[i] =
             new PictureBox(QLatin1String(frames[i]), twips(120 + 720 * i, 3000, 615, 495),
                            PictureBox::Fit::Stretch, this);
         (*frameBoxes[i])->hide();
     }
-    Image3->setPicture(Picture::named(QStringLiteral(":/about/frame1.svg")));
+    logoFrame1->setPicture(Picture::named(QStringLiteral(":/about/frame1.svg")));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(tickMs);
+    splashTimer = new QTimer(this);
+    splashTimer->setObjectName(QStringLiteral("Timer1"));
+    splashTimer->setInterval(tickMs);
     // While a message box is open the timers rest: the splash gives way at its
     // first tick after the box, and the logo stands still until then.
-    MessageBoxes::onTick(Timer1, this, [this] { endSplash(); });
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(tickMs);
-    MessageBoxes::onTick(Timer2, this, [this] { animateLogo(); });
+    MessageBoxes::onTick(splashTimer, this, [this] { endSplash(); });
+    animationTimer = new QTimer(this);
+    animationTimer->setObjectName(QStringLiteral("Timer2"));
+    animationTimer->setInterval(tickMs);
+    MessageBoxes::onTick(animationTimer, this, [this] { animateLogo(); });
 
     // Load step.
     centreOnScreen(this);
     desktop().setTopmost(this, true);
-    Image1->setPicture(Image3->picture(), QStringLiteral("ZOA"));
+    logo->setPicture(logoFrame1->picture(), QStringLiteral("ZOA"));
     if (!startupDone) {
-        Command1->hide();
+        okButton->hide();
         // The splash's first picture comes first: the pointer's theme and the
         // later frames of the logo are read once it is on screen, a fifth of a
         // second before the logo moves.
@@ -144,12 +144,12 @@ AboutWindow::AboutWindow(QWidget* parent)
             loadLaterFrames();
         });
     } else {
-        Image2->setCursor(Qt::PointingHandCursor);
-        Command1->show();
+        informationPicture->setCursor(Qt::PointingHandCursor);
+        okButton->show();
         loadLaterFrames();
     }
-    Timer1->start();
-    Timer2->start();
+    splashTimer->start();
+    animationTimer->start();
 }
 
 void AboutWindow::showBusyPointer()
@@ -162,36 +162,36 @@ void AboutWindow::showBusyPointer()
 
 void AboutWindow::loadLaterFrames()
 {
-    if (Image4->picture().isNull())
-        Image4->setPicture(Picture::named(QStringLiteral(":/about/frame2.svg")));
-    if (Image5->picture().isNull())
-        Image5->setPicture(Picture::named(QStringLiteral(":/about/frame3.svg")));
+    if (logoFrame2->picture().isNull())
+        logoFrame2->setPicture(Picture::named(QStringLiteral(":/about/frame2.svg")));
+    if (logoFrame3->picture().isNull())
+        logoFrame3->setPicture(Picture::named(QStringLiteral(":/about/frame3.svg")));
 }
 
 void AboutWindow::becomeAboutBox()
 {
-    Command1->setEnabled(true);
-    Command1->show();
-    Timer1->stop();
+    okButton->setEnabled(true);
+    okButton->show();
+    splashTimer->stop();
     unsetCursor();
-    Image2->setCursor(Qt::PointingHandCursor);
+    informationPicture->setCursor(Qt::PointingHandCursor);
 }
 
 void AboutWindow::animateLogo()
 {
     loadLaterFrames(); // should the logo move before the splash was ever painted
-    const Picture shown = Image1->picture();
-    if (shown == Image3->picture())
-        Image1->setPicture(Image4->picture(), QStringLiteral("ZOA"));
-    else if (shown == Image4->picture())
-        Image1->setPicture(Image5->picture(), QStringLiteral("ZOA"));
-    else if (shown == Image5->picture())
-        Image1->setPicture(Image3->picture(), QStringLiteral("ZOA"));
+    const Picture shown = logo->picture();
+    if (shown == logoFrame1->picture())
+        logo->setPicture(logoFrame2->picture(), QStringLiteral("ZOA"));
+    else if (shown == logoFrame2->picture())
+        logo->setPicture(logoFrame3->picture(), QStringLiteral("ZOA"));
+    else if (shown == logoFrame3->picture())
+        logo->setPicture(logoFrame1->picture(), QStringLiteral("ZOA"));
 }
 
 void AboutWindow::endSplash()
 {
-    Timer1->stop();
+    splashTimer->stop();
     WindowRegistry::showHome();
     givingWay = true;
     close();
@@ -205,12 +205,12 @@ void AboutWindow::showInformation()
 void AboutWindow::closeEvent(QCloseEvent* event)
 {
     // The splash cannot be dismissed: it gives way to the menu by itself.
-    if (!startupDone && Timer1->isActive() && !givingWay) {
+    if (!startupDone && splashTimer->isActive() && !givingWay) {
         event->ignore();
         return;
     }
-    Timer1->stop();
-    Timer2->stop();
+    splashTimer->stop();
+    animationTimer->stop();
     startupDone = true;
     event->accept();
 }

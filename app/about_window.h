@@ -39,14 +39,15 @@ private:
     void showBusyPointer();
     void loadLaterFrames();
 
-    QLabel* Panel3D1;
-    PictureBox* Image1;
-    PictureBox* Image2;
-    PictureBox* Image3;
-    PictureBox* Image4;
-    PictureBox* Image5;
-    QPushButton* Command1;
-    QTimer* Timer1;
-    QTimer* Timer2;
+    // The controls, by what they do, each under its laid-out name.
+    QLabel* panel;                  // Panel3D1
+    PictureBox* logo;               // Image1, the animated logo
+    PictureBox* informationPicture; // Image2, "Mi ez?"
+    PictureBox* logoFrame1;         // Image3, hidden: the logo's three frames
+    PictureBox* logoFrame2;         // Image4
+    PictureBox* logoFrame3;         // Image5
+    QPushButton* okButton;          // Command1 "&Vale"
+    QTimer* splashTimer;            // Timer1, the splash's first tick ends it
+    QTimer* animationTimer;         // Timer2, the logo's frames
     bool givingWay = false;
 };

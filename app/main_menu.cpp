@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -82,34 +83,50 @@ MainMenu::MainMenu(QWidget* parent)
     setObjectName(registryName.toString());
     setWindowTitle(QStringLiteral("ZOArcicios gramaticales --  U. 5-11: pronombres"));
 
-    Panel3D1 = makeLabel(background, QStringLiteral("Panel3D1"), twips(120, 0, 5655, 870),
-                         QStringLiteral("Seleccione el ejercicio  pulsando sobre el icono"),
-                         {panelFont(), Qt::AlignCenter});
-    Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel3D1->setLineWidth(2);
+    heading = makeLabel(background, QStringLiteral("Panel3D1"), twips(120, 0, 5655, 870),
+                        QStringLiteral("Seleccione el ejercicio  pulsando sobre el icono"),
+                        {panelFont(), Qt::AlignCenter});
+    heading->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    heading->setLineWidth(2);
 
-    std::vector<QToolButton*> icons;
+    // Each icon opens the exercise of its own row, wherever the row stands
+    // in the catalogue.
+    std::vector<Icon> icons;
     for (const CatalogueRow& row : exerciseCatalogue) {
-        icons.push_back(makeIcon(background, row));
-        connect(icons.back(), &QToolButton::clicked, this, [this, &row] { launchExercise(row); });
+        icons.push_back({makeIcon(background, row), &row});
+        connect(icons.back().button, &QToolButton::clicked, this,
+                [this, &row] { launchExercise(row); });
     }
 
-    Command1 = makeButton(background, QStringLiteral("Command1"), twips(2280, 5160, 1335, 615),
-                          QStringLiteral("&Cerrar"), iconFont());
-    connect(Command1, &QPushButton::clicked, this, &MainMenu::endProgram);
+    closeButton = makeButton(background, QStringLiteral("Command1"), twips(2280, 5160, 1335, 615),
+                             QStringLiteral("&Cerrar"), iconFont());
+    connect(closeButton, &QPushButton::clicked, this, &MainMenu::endProgram);
 
-    Label3 = makeLabel(background, QStringLiteral("Label3"), twips(0, 6120, 5925, 855), QString(),
-                       {statusFont(), Qt::AlignCenter, Palette::white, Palette::darkGrey,
-                        Border::None, Lines::Wrapped});
+    // Tab reads the icons as a learner reads the screen, row by row from the
+    // left, whatever the catalogue's order; Cerrar comes last.
+    std::vector<Icon> inReadingOrder = icons;
+    std::stable_sort(
+        inReadingOrder.begin(), inReadingOrder.end(), [](const Icon& a, const Icon& b) {
+            return std::pair(a.row->top, a.row->left) < std::pair(b.row->top, b.row->left);
+        });
+    QList<QWidget*> tabOrder;
+    for (const Icon& icon : inReadingOrder)
+        tabOrder << icon.button;
+    setTabOrderOf(tabOrder << closeButton);
 
-    ayuda = menuBar()->addMenu(QStringLiteral("&Ayuda"));
-    ayuda->setObjectName(QStringLiteral("ayuda"));
-    acerca = ayuda->addAction(QStringLiteral("&Acerca de ..."));
-    acerca->setObjectName(QStringLiteral("acerca"));
-    como = ayuda->addAction(QStringLiteral("&Cómo ..."));
-    como->setObjectName(QStringLiteral("como"));
-    connect(acerca, &QAction::triggered, this, &MainMenu::showAbout);
-    connect(como, &QAction::triggered, this, &MainMenu::showAccentHelp);
+    statusLine =
+        makeLabel(background, QStringLiteral("Label3"), twips(0, 6120, 5925, 855), QString(),
+                  {statusFont(), Qt::AlignCenter, Palette::white, Palette::darkGrey, Border::None,
+                   Lines::Wrapped});
+
+    helpMenu = menuBar()->addMenu(QStringLiteral("&Ayuda"));
+    helpMenu->setObjectName(QStringLiteral("ayuda"));
+    aboutAction = helpMenu->addAction(QStringLiteral("&Acerca de ..."));
+    aboutAction->setObjectName(QStringLiteral("acerca"));
+    accentHelpAction = helpMenu->addAction(QStringLiteral("&Cómo ..."));
+    accentHelpAction->setObjectName(QStringLiteral("como"));
+    connect(aboutAction, &QAction::triggered, this, &MainMenu::showAbout);
+    connect(accentHelpAction, &QAction::triggered, this, &MainMenu::showAccentHelp);
 
     addHoverTexts(icons);
 
@@ -117,7 +134,7 @@ MainMenu::MainMenu(QWidget* parent)
     // reaches to 5925 x 6975: it is made large enough for it, all else in place.
     fixClientArea(twipsSize(5925, 6975));
     const int air = 4;
-    Label3->setContentsMargins(air, air / 2, air, air / 2);
+    statusLine->setContentsMargins(air, air / 2, air, air / 2);
 
     // The menu's load step: the background goes up behind it, the menu
     // itself in the middle of the screen and in front of everything. The
@@ -154,14 +171,14 @@ void MainMenu::showBackdrop()
         WindowRegistry::showBehind(Backdrop::registryName.toString());
 }
 
-void MainMenu::addHoverTexts(const std::vector<QToolButton*>& icons)
+void MainMenu::addHoverTexts(const std::vector<Icon>& icons)
 {
-    hover = new HoverTexts(Label3, background, [] { return credit; });
+    hoverTexts = new HoverTexts(statusLine, background, [] { return credit; });
     // The credit names the book in Hungarian.
-    speaksInLanguages(Label3);
-    for (std::size_t index = 0; index < icons.size(); ++index)
-        hover->add(icons[index], exerciseCatalogue[index].description.toString());
-    hover->add(Command1, QStringLiteral("Para salir del programa pulse aquí."));
+    speaksInLanguages(statusLine);
+    for (const Icon& icon : icons)
+        hoverTexts->add(icon.button, icon.row->description.toString());
+    hoverTexts->add(closeButton, QStringLiteral("Para salir del programa pulse aquí."));
 }
 
 void MainMenu::launchExercise(const CatalogueRow& row)

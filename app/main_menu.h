@@ -42,16 +42,22 @@ private:
     void endProgram();
     // The background window, behind the menu (the second half of the load step).
     void showBackdrop();
-    void addHoverTexts(const std::vector<QToolButton*>& icons);
+    // Each icon with the row of the catalogue it was made from.
+    struct Icon {
+        QToolButton* button;
+        const CatalogueRow* row;
+    };
+    void addHoverTexts(const std::vector<Icon>& icons);
 
     bool leavingForExercise = false;
     bool ending = false;
 
-    QLabel* Panel3D1;
-    QPushButton* Command1;
-    QLabel* Label3;
-    QMenu* ayuda;
-    QAction* acerca;
-    QAction* como;
-    HoverTexts* hover;
+    // The controls, by what they do, each under its laid-out name.
+    QLabel* heading;           // Panel3D1 "Seleccione el ejercicio  pulsando sobre el icono"
+    QPushButton* closeButton;  // Command1 "&Cerrar"
+    QLabel* statusLine;        // Label3
+    QMenu* helpMenu;           // ayuda "&Ayuda"
+    QAction* aboutAction;      // acerca "&Acerca de ..."
+    QAction* accentHelpAction; // como "&Cómo ..."
+    HoverTexts* hoverTexts;
 };

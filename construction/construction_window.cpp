@@ -108,10 +108,11 @@ ConstructionWindow::ConstructionWindow(QWidget* parent)
     // Load step.
     centreOnScreen(this);
     toggleOnTop();
-    Option3D1->setChecked(true);
-    Option3D8->setChecked(true);
-    D3->setChecked(true);
-    Label4->setText(wrongAnswer);
+    makeSentencesOption->setChecked(true);
+    subjectThirdOption->setChecked(true);
+    indirectThirdOption->setChecked(true);
+    refusalLabel->setText(wrongAnswer);
+    sets.setItems({0, sentenceSetCount - 1});
 }
 
 void ConstructionWindow::wireControls()
@@ -120,10 +121,10 @@ void ConstructionWindow::wireControls()
     using Q = QuestionType;
     using P = Person;
     // clang-format off
-    activities      = optionGroup<A>(this, {{Option3D1, A::MakeSentences}, {Option3D2, A::Ask}, {Option3D3, A::Answer}});
-    questionTypes   = optionGroup<Q>(this, {{Option3D4, Q::General}, {Option3D5, Q::PartialI}, {Option3D10, Q::PartialII}});
-    subjects        = optionGroup<P>(this, {{Option3D6, P::First}, {Option3D7, P::Second}, {Option3D8, P::Third}, {Option3D9, P::Usted}});
-    indirectObjects = optionGroup<P>(this, {{D1, P::First}, {D2, P::Second}, {D3, P::Third}, {D4, P::Usted}});
+    activities      = optionGroup<A>(this, {{makeSentencesOption, A::MakeSentences}, {askOption, A::Ask}, {answerOption, A::Answer}});
+    questionTypes   = optionGroup<Q>(this, {{generalQuestionOption, Q::General}, {hacerQuestionOption, Q::PartialI}, {wordQuestionOption, Q::PartialII}});
+    subjects        = optionGroup<P>(this, {{subjectFirstOption, P::First}, {subjectSecondOption, P::Second}, {subjectThirdOption, P::Third}, {subjectUstedOption, P::Usted}});
+    indirectObjects = optionGroup<P>(this, {{indirectFirstOption, P::First}, {indirectSecondOption, P::Second}, {indirectThirdOption, P::Third}, {indirectUstedOption, P::Usted}});
     // clang-format on
     // Each choice acts as it is made; the option it replaces acts on nothing.
     auto onChoice = [this](QButtonGroup* group, auto act) {
@@ -136,40 +137,47 @@ void ConstructionWindow::wireControls()
     onChoice(questionTypes, [this](int) { resetWindow(); });
     onChoice(subjects, [this](int id) { chooseSubject(Person(id)); });
     onChoice(indirectObjects, [this](int id) { chooseIndirectObject(Person(id)); });
-    connect(Command6, &QPushButton::clicked, this, &ConstructionWindow::startItem);
-    connect(Command7, &QPushButton::clicked, this, &ConstructionWindow::checkAnswer);
-    connect(Command1, &QPushButton::clicked, this, &ConstructionWindow::showSolution);
-    connect(Command16, &QPushButton::clicked, this, &ConstructionWindow::showModel);
-    connect(Command15, &QPushButton::clicked, this, &ConstructionWindow::showHelp);
-    connect(Command9, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        Command3->setEnabled(false);
+    connect(startButton, &QPushButton::clicked, this, &ConstructionWindow::startItem);
+    connect(nextButton, &QPushButton::clicked, this, &ConstructionWindow::checkAnswer);
+    connect(solutionButton, &QPushButton::clicked, this, &ConstructionWindow::showSolution);
+    connect(modelButton, &QPushButton::clicked, this, &ConstructionWindow::showModel);
+    connect(helpButton, &QPushButton::clicked, this, &ConstructionWindow::showHelp);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(exerciseButton, &QPushButton::clicked, this, [this] {
+        chooseTheExercise();
         resetWindow();
         keysToStart();
     });
-    connect(Image1, &PictureBox::clicked, this, &ConstructionWindow::showWords);
-    connect(Text2, &AnswerBox::keyPressed, this, [this] {
-        Label3->hide();
-        Label10->hide();
+    connect(setPicture, &PictureBox::clicked, this, &ConstructionWindow::showWords);
+    connect(answerBox, &AnswerBox::keyPressed, this, [this] {
+        solutionLabel->hide();
+        secondSolutionLabel->hide();
     });
-    pressOnEnter(Text2, Command7);
+    pressOnEnter(answerBox, nextButton);
 }
 
 void ConstructionWindow::openForExercise()
 {
-    Command3->setEnabled(false);
-    Command1->setEnabled(true);
+    chooseTheExercise();
+    solutionButton->setEnabled(true);
     keysToStart();
+}
+
+void ConstructionWindow::chooseTheExercise()
+{
+    exerciseChosen = true;
+    // The exercise button marks the exercise chosen by being disabled.
+    exerciseButton->setEnabled(false);
 }
 
 AnswerBox* ConstructionWindow::keysAnswerBox() const
 {
-    return Text2;
+    return answerBox;
 }
 
 QPushButton* ConstructionWindow::keysStartButton() const
 {
-    return Command6;
+    return startButton;
 }
 
 bool ConstructionWindow::runGoesOn() const
@@ -197,61 +205,60 @@ Person ConstructionWindow::indirectObject() const
     return chosenIn(indirectObjects, Person::Third);
 }
 
-bool ConstructionWindow::exerciseChosen() const
-{
-    return !Command3->isEnabled();
-}
-
 void ConstructionWindow::resetWindow()
 {
-    Text2->hide();
-    Command7->hide();
-    Command1->hide();
-    Label7->clear();
-    Label7->hide();
-    Frame3D5->hide();
-    Image1->clearPicture();
-    Label3->hide();
-    Label10->clear();
-    Label4->clear();
-    Label3->clear();
-    Label10->hide();
-    Label11->clear();
-    Label11->hide();
-    Label12->hide();
+    answerBox->hide();
+    nextButton->hide();
+    solutionButton->hide();
+    askedQuestionLabel->clear();
+    askedQuestionLabel->hide();
+    askedQuestionFrame->hide();
+    setPicture->clearPicture();
+    solutionLabel->hide();
+    secondSolutionLabel->clear();
+    refusalLabel->clear();
+    solutionLabel->clear();
+    secondSolutionLabel->hide();
+    questionWordLabel->clear();
+    questionWordLabel->hide();
+    questionWordField->hide();
     describeItem({});
     sets.end();
 }
 
 void ConstructionWindow::chooseActivity(Activity chosen)
 {
-    // What each activity offers, per option: c = chosen, e = enabled (its
-    // choice kept), - = cleared and disabled. The indirect object may be any
-    // person in every activity.
+    // What each activity offers of the question types and subjects: the
+    // option chosen, kept as it was, or cleared and disabled. The indirect
+    // object may be any person in every activity.
+    enum Offer { Chosen, Kept, Off };
+    struct OptionOffer {
+        QRadioButton* ConstructionWindow::*option;
+        Offer makeSentences, ask, answer;
+    };
+    using W = ConstructionWindow;
     // clang-format off
-    const std::pair<Activity, const char*> offers[] = {
-        //                         question type     subject
-        //                         4  5  10          6  7  8  9
-        {Activity::MakeSentences, "-  -  -           e  e  e  e"},
-        {Activity::Ask,           "c  e  e           -  c  e  e"},
-        {Activity::Answer,        "c  e  e           c  -  e  -"},
+    const OptionOffer offers[] = {
+        // option                    make sentences  ask     answer
+        {&W::generalQuestionOption,  Off,            Chosen, Chosen},
+        {&W::hacerQuestionOption,    Off,            Kept,   Kept},
+        {&W::wordQuestionOption,     Off,            Kept,   Kept},
+        {&W::subjectFirstOption,     Kept,           Off,    Chosen},
+        {&W::subjectSecondOption,    Kept,           Chosen, Off},
+        {&W::subjectThirdOption,     Kept,           Kept,   Kept},
+        {&W::subjectUstedOption,     Kept,           Kept,   Off},
     };
     // clang-format on
-    QRadioButton* const options[] = {Option3D4, Option3D5, Option3D10, Option3D6,
-                                     Option3D7, Option3D8, Option3D9};
-    for (const auto& [offered, states] : offers) {
-        if (offered != chosen)
-            continue;
-        const QString marks = QString::fromLatin1(states).remove(u' ');
-        for (std::size_t index = 0; index < std::size(options); ++index) {
-            QRadioButton* option = options[index];
-            const QChar mark = marks[static_cast<qsizetype>(index)];
-            if (mark == u'-')
-                unselect(option);
-            option->setEnabled(mark != u'-');
-            if (mark == u'c')
-                option->setChecked(true);
-        }
+    for (const OptionOffer& offer : offers) {
+        QRadioButton* option = this->*offer.option;
+        const Offer made = chosen == Activity::MakeSentences ? offer.makeSentences
+                           : chosen == Activity::Ask         ? offer.ask
+                                                             : offer.answer;
+        if (made == Off)
+            unselect(option);
+        option->setEnabled(made != Off);
+        if (made == Chosen)
+            option->setChecked(true);
     }
     resetWindow();
 }
@@ -260,18 +267,18 @@ void ConstructionWindow::chooseSubject(Person person)
 {
     resetWindow();
     const QString badge = badgeOf(person);
-    Label1->setText(badge);
-    Label1->setVisible(!badge.isEmpty());
-    Label6->setVisible(!badge.isEmpty());
+    subjectBadge->setText(badge);
+    subjectBadge->setVisible(!badge.isEmpty());
+    subjectBadgeField->setVisible(!badge.isEmpty());
 }
 
 void ConstructionWindow::chooseIndirectObject(Person person)
 {
     resetWindow();
     const QString badge = badgeOf(person);
-    Label15->setText(badge);
-    Label15->setVisible(!badge.isEmpty());
-    Label14->setVisible(!badge.isEmpty());
+    indirectBadge->setText(badge);
+    indirectBadge->setVisible(!badge.isEmpty());
+    indirectBadgeField->setVisible(!badge.isEmpty());
 }
 
 QString ConstructionWindow::asShown(const QString& sentence, bool openQuestion) const
@@ -282,13 +289,13 @@ QString ConstructionWindow::asShown(const QString& sentence, bool openQuestion) 
 
 void ConstructionWindow::showQuestionWordColour(const QColor& colour)
 {
-    QPalette field = Label12->palette();
+    QPalette field = questionWordField->palette();
     field.setColor(QPalette::Window, colour);
-    Label12->setPalette(field);
+    questionWordField->setPalette(field);
     // The word on the coloured field reads as well on every colour.
-    QPalette word = Label11->palette();
+    QPalette word = questionWordLabel->palette();
     word.setColor(QPalette::WindowText, readableTextOn(colour));
-    Label11->setPalette(word);
+    questionWordLabel->setPalette(word);
 }
 
 void ConstructionWindow::logica()
@@ -305,17 +312,17 @@ void ConstructionWindow::logica()
 
 void ConstructionWindow::showSet(int set)
 {
-    Image1->setPicture(Picture::numbered(set + firstSetPicture), setPictureDescription(set));
+    setPicture->setPicture(Picture::numbered(set + firstSetPicture), setPictureDescription(set));
 }
 
 void ConstructionWindow::startItem()
 {
     // Where the keys already are, as after Modelo, a screen reader does not
     // read the answer box again: the item is said as news.
-    const bool keysWereInTheAnswerBox = Text2->hasFocus();
+    const bool keysWereInTheAnswerBox = answerBox->hasFocus();
     // Every run starts with all eight sets unasked, whatever came before.
-    if (!sets.goesOn() && exerciseChosen()) {
-        sets.begin(0, sentenceSetCount - 1, [] { return desktop().random(); });
+    if (!sets.goesOn() && exerciseChosen) {
+        sets.begin([] { return desktop().random(); });
         setOnScreen = sets.item();
         showSet(setOnScreen);
     }
@@ -325,9 +332,9 @@ void ConstructionWindow::startItem()
 
 bool ConstructionWindow::showItemFor(int set)
 {
-    Label3->clear();
-    Label4->clear();
-    Label10->clear();
+    solutionLabel->clear();
+    refusalLabel->clear();
+    secondSolutionLabel->clear();
     item = buildItem(
         {set, activity(), questionType(), Subject{subject()}, IndirectObject{indirectObject()}},
         Vocabulary::words(), [] { return desktop().random(); });
@@ -354,54 +361,54 @@ bool ConstructionWindow::showItemFor(int set)
 void ConstructionWindow::showQuestion()
 {
     const bool shown = activity() == Activity::Answer && !item.question.isEmpty();
-    Frame3D5->setVisible(shown);
-    Label7->setVisible(shown);
+    askedQuestionFrame->setVisible(shown);
+    askedQuestionLabel->setVisible(shown);
     if (shown)
-        Label7->setText(asShown(item.question, true));
+        askedQuestionLabel->setText(asShown(item.question, true));
 }
 
 void ConstructionWindow::showAnswerBox()
 {
     if (activity() == Activity::Ask && questionType() == QuestionType::PartialII) {
-        Label12->show();
-        Label11->show();
-        Label11->setText(QStringLiteral("¿") + item.questionWord + QStringLiteral("?"));
+        questionWordField->show();
+        questionWordLabel->show();
+        questionWordLabel->setText(QStringLiteral("¿") + item.questionWord + QStringLiteral("?"));
     }
-    Text2->show();
-    Text2->setFocus();
-    Text2->clear();
-    Label4->hide();
-    Label3->hide();
-    Label10->hide();
-    Command7->show();
-    Command1->show();
+    answerBox->show();
+    answerBox->setFocus();
+    answerBox->clear();
+    refusalLabel->hide();
+    solutionLabel->hide();
+    secondSolutionLabel->hide();
+    nextButton->show();
+    solutionButton->show();
     prepareSolutionLines();
-    describeItem(
-        spokenItem({.baseSentence = Label7->isHidden() ? QString() : Label7->text(),
-                    .questionWord = Label11->isHidden() ? QString() : Label11->text(),
-                    .pictures = {QStringLiteral("Imagen"), Image1->accessibleDescription()}}));
+    describeItem(spokenItem(
+        {.baseSentence = askedQuestionLabel->isHidden() ? QString() : askedQuestionLabel->text(),
+         .questionWord = questionWordLabel->isHidden() ? QString() : questionWordLabel->text(),
+         .pictures = {QStringLiteral("Imagen"), setPicture->accessibleDescription()}}));
 }
 
 void ConstructionWindow::prepareSolutionLines()
 {
     const bool asking = activity() == Activity::Ask;
-    Label3->setText(asShown(item.modelAnswer, asking));
+    solutionLabel->setText(asShown(item.modelAnswer, asking));
     if (!item.altAnswer2.isEmpty())
-        Label10->setText(asShown(item.altAnswer2, asking));
+        secondSolutionLabel->setText(asShown(item.altAnswer2, asking));
 }
 
 void ConstructionWindow::pickNextSet()
 {
-    if (!sets.drawNext(0, sentenceSetCount - 1, [] { return desktop().random(); })) {
+    if (!sets.drawNext([] { return desktop().random(); })) {
         endRun();
         return;
     }
     setOnScreen = sets.item();
     showSet(setOnScreen);
-    Text2->clear();
-    Label3->hide();
-    Label10->hide();
-    Label4->hide();
+    answerBox->clear();
+    solutionLabel->hide();
+    secondSolutionLabel->hide();
+    refusalLabel->hide();
     showItemFor(setOnScreen);
 }
 
@@ -415,7 +422,7 @@ void ConstructionWindow::endRun()
         Desktop::Icon::None);
     resetWindow();
     // Enter starts the next run, as in the other drill windows.
-    Command6->setFocus();
+    startButton->setFocus();
 }
 
 void ConstructionWindow::checkAnswer()
@@ -426,9 +433,9 @@ void ConstructionWindow::checkAnswer()
          QStringList{item.modelAnswer, item.altAnswer2, item.altAnswer} + item.alsoRight)
         if (!sentence.isEmpty())
             accepted.append(asShown(sentence, asking));
-    const Verdict verdict =
-        judgeConstructionAnswer(tidied(Text2->text()), isQuestionPattern(item.pattern), accepted);
-    applyVerdict(verdict, Text2,
+    const Verdict verdict = judgeConstructionAnswer(tidied(answerBox->text()),
+                                                    isQuestionPattern(item.pattern), accepted);
+    applyVerdict(verdict, answerBox,
                  {// A small capital is corrected with a beep alone; the learner
                   // sends the corrected answer with the next Enter.
                   .capitalCorrected =
@@ -442,69 +449,70 @@ void ConstructionWindow::checkAnswer()
 
 void ConstructionWindow::acceptAnswer(const QString& accepted)
 {
-    Label3->clear();
-    Label10->clear();
+    solutionLabel->clear();
+    secondSolutionLabel->clear();
     // The item answered has no solution left to show.
     item.modelAnswer.clear();
-    sets.accept({});
-    if (exerciseChosen())
+    sets.accept();
+    if (exerciseChosen)
         pickNextSet();
     // A listener hears the verdict and the next item; the end of a run, or a
     // set that makes no sense with the persons chosen, is said by its box.
-    if (sets.goesOn() && Text2->isVisible())
+    if (sets.goesOn() && answerBox->isVisible())
         tellTheListener(spokenRightAnswer(accepted), AndTheItem::Yes);
 }
 
 void ConstructionWindow::refuseAnswer()
 {
     desktop().beep();
-    Label4->setText(wrongAnswer);
-    Label4->show();
+    refusalLabel->setText(wrongAnswer);
+    refusalLabel->show();
     // The keys go back to the box also when Siguiente was clicked.
-    Text2->focusAtEnd();
+    answerBox->focusAtEnd();
     // The line is this window's refusal box: a listener hears it, and the item.
     tellTheListener(wrongAnswer, AndTheItem::Yes);
 }
 
 void ConstructionWindow::showSolution()
 {
-    Label3->show();
+    solutionLabel->show();
     if (activity() == Activity::Answer) {
-        Label10->show();
-        Label4->show();
+        secondSolutionLabel->show();
+        refusalLabel->show();
     }
     prepareSolutionLines();
-    Text2->setFocus();
-    tellTheListener(spokenNamed(QStringLiteral("Solución"), shownTexts({Label3, Label10})));
+    answerBox->setFocus();
+    tellTheListener(
+        spokenNamed(QStringLiteral("Solución"), shownTexts({solutionLabel, secondSolutionLabel})));
 }
 
 void ConstructionWindow::showModel()
 {
     // The model is the item of the first set, when the exercise is chosen;
     // otherwise of the set on screen.
-    if (exerciseChosen())
+    if (exerciseChosen)
         setOnScreen = 0;
     // The set's own picture, whether or not it has been asked in this run;
     // the answer box describes the item with it.
     showSet(setOnScreen);
     if (!showItemFor(setOnScreen))
         return;
-    Command7->hide();
-    Command1->hide();
+    nextButton->hide();
+    solutionButton->hide();
     const bool answering = activity() == Activity::Answer;
     if (!item.question.isEmpty())
-        Label7->setText(asShown(item.question, answering));
+        askedQuestionLabel->setText(asShown(item.question, answering));
     const QString model = asShown(item.modelAnswer, activity() == Activity::Ask);
-    Text2->setText(model);
-    Label3->setText(model);
+    answerBox->setText(model);
+    solutionLabel->setText(model);
     if (answering && questionType() == QuestionType::General) {
-        Label10->setText(asShown(item.altAnswer, false));
-        Label10->show();
+        secondSolutionLabel->setText(asShown(item.altAnswer, false));
+        secondSolutionLabel->show();
     }
     // The model ends any run: the next Comenzar starts a new one, in full.
     sets.end();
     // The model stands in the answer box, under its question.
-    QStringList shown{shownTexts({Label7}), model, shownTexts({Label10})};
+    QStringList shown{shownTexts({askedQuestionLabel}), model, shownTexts({secondSolutionLabel})};
     shown.removeAll(QString());
     tellTheListener(spokenNamed(QStringLiteral("Modelo"), shown.join(u' ')));
 }

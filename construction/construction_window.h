@@ -45,6 +45,8 @@ protected:
     bool runGoesOn() const override;
 
 private:
+    // The exercise chosen: a set may be drawn from now on.
+    void chooseTheExercise();
     // Says that the chosen persons make no sense together and goes idle.
     void logica();
     void layOutControls();
@@ -84,8 +86,10 @@ private:
     QuestionType questionType() const;
     Person subject() const;
     Person indirectObject() const;
-    bool exerciseChosen() const;
 
+    // The exercise is chosen, by the main menu or by the exercise button: a
+    // set is drawn only once it is.
+    bool exerciseChosen = false;
     // The run over the sentence sets: the sets asked, the one drawn last.
     DrillRun sets{sentenceSetCount};
     // The set whose item the window builds: the one drawn last, or the
@@ -100,50 +104,52 @@ private:
     QButtonGroup* subjects = nullptr;
     QButtonGroup* indirectObjects = nullptr;
 
-    QGroupBox* Frame3D1 = nullptr;
-    QRadioButton* Option3D1 = nullptr;
-    QRadioButton* Option3D2 = nullptr;
-    QRadioButton* Option3D3 = nullptr;
-    QGroupBox* Frame3D2 = nullptr;
-    QRadioButton* Option3D4 = nullptr;
-    QRadioButton* Option3D5 = nullptr;
-    QRadioButton* Option3D10 = nullptr;
-    QGroupBox* Frame3D3 = nullptr;
-    QRadioButton* Option3D6 = nullptr;
-    QRadioButton* Option3D7 = nullptr;
-    QRadioButton* Option3D8 = nullptr;
-    QRadioButton* Option3D9 = nullptr;
-    QLabel* Label9 = nullptr;
-    QGroupBox* SSFrame1 = nullptr;
-    QRadioButton* D1 = nullptr;
-    QRadioButton* D2 = nullptr;
-    QRadioButton* D3 = nullptr;
-    QRadioButton* D4 = nullptr;
-    QLabel* Label13 = nullptr;
-    QFrame* Picture1 = nullptr;
-    PictureBox* Image1 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label11 = nullptr;
-    QGroupBox* Frame3D5 = nullptr;
-    QLabel* Label7 = nullptr;
-    QGroupBox* Frame3D4 = nullptr;
-    AnswerBox* Text2 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label4 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command7 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command16 = nullptr;
-    QPushButton* Command15 = nullptr;
-    QPushButton* Command9 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QLabel* Label8 = nullptr;
-    QMenu* mnuOpciones = nullptr;
-    HoverTexts* hover = nullptr;
+    // The controls, by what they do; each carries its laid-out name as its
+    // object name, given where it is made (construction_window_layout.cpp).
+    QGroupBox* activityFrame = nullptr;            // Frame3D1 "Actividad"
+    QRadioButton* makeSentencesOption = nullptr;   // Option3D1
+    QRadioButton* askOption = nullptr;             // Option3D2
+    QRadioButton* answerOption = nullptr;          // Option3D3
+    QGroupBox* questionTypeFrame = nullptr;        // Frame3D2 "Pregunta"
+    QRadioButton* generalQuestionOption = nullptr; // Option3D4
+    QRadioButton* hacerQuestionOption = nullptr;   // Option3D5
+    QRadioButton* wordQuestionOption = nullptr;    // Option3D10
+    QGroupBox* subjectFrame = nullptr;             // Frame3D3 "Sujeto"
+    QRadioButton* subjectFirstOption = nullptr;    // Option3D6
+    QRadioButton* subjectSecondOption = nullptr;   // Option3D7
+    QRadioButton* subjectThirdOption = nullptr;    // Option3D8
+    QRadioButton* subjectUstedOption = nullptr;    // Option3D9
+    QLabel* subjectUstedLabel = nullptr;           // Label9 "Ud./Uds."
+    QGroupBox* indirectObjectFrame = nullptr;      // SSFrame1 "Complemento indirecto"
+    QRadioButton* indirectFirstOption = nullptr;   // D1
+    QRadioButton* indirectSecondOption = nullptr;  // D2
+    QRadioButton* indirectThirdOption = nullptr;   // D3
+    QRadioButton* indirectUstedOption = nullptr;   // D4
+    QLabel* indirectUstedLabel = nullptr;          // Label13 "Ud./Uds."
+    QFrame* pictureFrame = nullptr;                // Picture1
+    PictureBox* setPicture = nullptr;              // Image1, the set's picture
+    QLabel* subjectBadgeField = nullptr;           // Label6
+    QLabel* subjectBadge = nullptr;                // Label1
+    QLabel* indirectBadgeField = nullptr;          // Label14
+    QLabel* indirectBadge = nullptr;               // Label15
+    QLabel* questionWordField = nullptr;           // Label12
+    QLabel* questionWordLabel = nullptr;           // Label11
+    QGroupBox* askedQuestionFrame = nullptr;       // Frame3D5
+    QLabel* askedQuestionLabel = nullptr;          // Label7, the question answered
+    QGroupBox* answerFrame = nullptr;              // Frame3D4
+    AnswerBox* answerBox = nullptr;                // Text2
+    QLabel* endMarksLabel = nullptr;               // Label2 ". / ?"
+    QLabel* solutionLabel = nullptr;               // Label3, the model answer
+    QLabel* secondSolutionLabel = nullptr;         // Label10, another one
+    QLabel* refusalLabel = nullptr;                // Label4
+    QPushButton* startButton = nullptr;            // Command6 "&Comenzar"
+    QPushButton* nextButton = nullptr;             // Command7 "Siguient&e"
+    QPushButton* solutionButton = nullptr;         // Command1 "Solució&n"
+    QPushButton* modelButton = nullptr;            // Command16 "&Modelo"
+    QPushButton* helpButton = nullptr;             // Command15 "&Ayuda"
+    QPushButton* exitButton = nullptr;             // Command9 "&Salir"
+    QPushButton* exerciseButton = nullptr;         // Command3, the exercise's own
+    QLabel* statusLine = nullptr;                  // Label8
+    QMenu* optionsMenu = nullptr;                  // mnuOpciones "&Opciones"
+    HoverTexts* hoverTexts = nullptr;
 };

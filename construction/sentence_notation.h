@@ -43,12 +43,15 @@ inline constexpr WordCode wordCodes[] = {
 };
 // clang-format on
 
-// The word a code names, or none.
-constexpr const WordCode* wordCalled(std::u16string_view code)
+// Where a code stands among the word codes; -1 for none. (An index, not a
+// pointer: a sanitized build does not take a pointer's test for null as a
+// constant.)
+constexpr int wordCodeIndex(std::u16string_view code)
 {
-    const auto* found = std::find_if(std::begin(wordCodes), std::end(wordCodes),
-                                     [&](const WordCode& c) { return c.code == code; });
-    return found == std::end(wordCodes) ? nullptr : found;
+    for (int i = 0; i < int(std::size(wordCodes)); ++i)
+        if (wordCodes[i].code == code)
+            return i;
+    return -1;
 }
 
 // Reads one sentence of the rules: a blank is written as it is, '+' joins two
@@ -73,10 +76,10 @@ constexpr bool readSentence(std::u16string_view rule, Text text, WordOf word)
             ++end;
         } else if (rule[0] != u'+' && signs.find(rule[0]) == signs.npos) {
             end = std::min(rule.find_first_of(u" +'[]|/"), rule.size());
-            const WordCode* code = wordCalled(rule.substr(0, end));
-            if (!code)
+            const int code = wordCodeIndex(rule.substr(0, end));
+            if (code < 0)
                 return false;
-            word(code->word);
+            word(wordCodes[code].word);
         }
         rule.remove_prefix(end);
     }

@@ -87,7 +87,7 @@ std::vector<Word> wordsOf(std::u16string_view codes)
     std::vector<Word> words;
     for (std::size_t from = 0; from <= codes.size();) {
         const std::size_t bar = std::min(codes.find(u'|', from), codes.size());
-        words.push_back(wordCalled(codes.substr(from, bar - from))->word);
+        words.push_back(wordCodes[wordCodeIndex(codes.substr(from, bar - from))].word);
         from = bar + 1;
     }
     return words;

@@ -10,39 +10,48 @@ DrillRun::DrillRun(int itemCount)
 {
 }
 
+void DrillRun::setItems(ItemRange items)
+{
+    abandon();
+    chosen = items;
+    begun = false;
+}
+
 bool DrillRun::isAnswered(int item) const
 {
     // An item outside the bank is never drawn.
     return item < 0 || item >= int(answered.size()) || answered[std::size_t(item)];
 }
 
-void DrillRun::begin(int first, int last, const Random& random)
+void DrillRun::begin(const Random& random)
 {
-    written.clear();
     refused = 0;
+    begun = true;
+    complete = false;
     if (goesOn())
         return;
     answered.assign(answered.size(), false);
-    current = drawFirstItem(first, last, random());
+    current = drawFirstItem(chosen.first, chosen.last, random());
     shown = 1;
+    onScreen = true;
 }
 
-void DrillRun::accept(const QString& transcriptLine)
+void DrillRun::accept()
 {
     if (hasItem())
         answered[std::size_t(current)] = true;
-    written += transcriptLine;
 }
 
-bool DrillRun::drawNext(int first, int last, const Random& random)
+bool DrillRun::drawNext(const Random& random)
 {
     const int next = drawNextItem(
-        first, last, shown, [this](int item) { return isAnswered(item); }, random);
+        chosen.first, chosen.last, shown, [this](int item) { return isAnswered(item); }, random);
     if (next < 0)
         return false;
     current = next;
     ++shown;
     refused = 0;
+    onScreen = true;
     return true;
 }
 
@@ -53,15 +62,21 @@ int DrillRun::refuse()
     return refused;
 }
 
-void DrillRun::end()
+void DrillRun::clearMarks()
 {
     answered.assign(answered.size(), false);
     shown = 0;
     refused = 0;
+    onScreen = false;
+}
+
+void DrillRun::end()
+{
+    clearMarks();
+    complete = true;
 }
 
 void DrillRun::abandon()
 {
-    end();
-    written.clear();
+    clearMarks();
 }

@@ -17,12 +17,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
-#include <string_view>
 
-DrillWindow::DrillWindow(QWidget* parent)
+DrillWindow::DrillWindow(int bankSize, QWidget* parent)
     : ProgramWindow(parent)
+    , run(bankSize)
 {
 }
+
+// The window as laid out.
 
 void DrillWindow::makeSharedControls(const SharedControlPlaces& places)
 {
@@ -30,57 +32,49 @@ void DrillWindow::makeSharedControls(const SharedControlPlaces& places)
     auto at = [](const QRect& t) { return twips(t.x(), t.y(), t.width(), t.height()); };
     QWidget* w = background;
     // clang-format off
-    Command1 = makeButton(w, "Command1", at(places.comenzar),    "&Comenzar",  look.command);
-    Command4 = makeButton(w, "Command4", at(places.ayuda),       "&Ayuda",     look.command);
-    Command3 = makeButton(w, "Command3", at(places.salir),       "&Salir",     look.command);
-    Label4   = makeLabel(w,  "Label4",   at(places.heading),     "Ejercicios:", look.heading);
-    Label1   = makeLabel(w,  "Label1",   at(places.code),        "",           look.code);
-    Label2   = makeLabel(w,  "Label2",   at(places.instruction), places.instructionText.toString(), look.instruction);
-    Command2 = makeButton(w, "Command2", at(places.siguiente),   "Si&guiente", look.command);
-    Label3   = makeLabel(w,  "Label3",   at(places.statusLine),  "",           look.status);
+    shared.start       = makeButton(w, "Command1", at(places.comenzar),    "&Comenzar",  look.command);
+    shared.help        = makeButton(w, "Command4", at(places.ayuda),       "&Ayuda",     look.command);
+    shared.exit        = makeButton(w, "Command3", at(places.salir),       "&Salir",     look.command);
+    shared.heading     = makeLabel(w,  "Label4",   at(places.heading),     "Ejercicios:", look.heading);
+    shared.code        = makeLabel(w,  "Label1",   at(places.code),        "",           look.code);
+    shared.instruction = makeLabel(w,  "Label2",   at(places.instruction), places.instructionText.toString(), look.instruction);
+    shared.next        = makeButton(w, "Command2", at(places.siguiente),   "Si&guiente", look.command);
+    shared.statusLine  = makeLabel(w,  "Label3",   at(places.statusLine),  "",           look.status);
     // clang-format on
+}
+
+void DrillWindow::makeTranscriptBox(QRect geometry)
+{
+    QPlainTextEdit* box = shared.transcript = new QPlainTextEdit(background);
+    box->setObjectName(QStringLiteral("Text5"));
+    box->setReadOnly(true);
+    box->setGeometry(geometry);
+    box->setFont(layoutFont(QStringLiteral("Times New Roman"), 12));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setAccessibleName(QStringLiteral("Oraciones aceptadas"));
+}
+
+void DrillWindow::makeAnswerBox(QRect geometry, const QColor& text, const QColor& back)
+{
+    AnswerBox* box = shared.answer = new AnswerBox(background);
+    box->setObjectName(QStringLiteral("Text2"));
+    box->setAccessibleName(QStringLiteral("Respuesta"));
+    box->setGeometry(geometry);
+    box->setFont(layoutFont(QStringLiteral("Times New Roman"), 12));
+    box->setAlignment(Qt::AlignCenter);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Text, text);
+    colours.setColor(QPalette::Base, back);
+    box->setPalette(colours);
 }
 
 void DrillWindow::finishWindow(std::vector<ExerciseRow> rows, const QList<QWidget*>& before,
                                const QList<QWidget*>& after, QSize clientAreaTwips)
 {
     makeExerciseButtons(std::move(rows));
-    Command1->setEnabled(false);
-    Command2->hide();
-    mnuOptions = addOnTopMenu(QStringLiteral("mnuOptions"), QStringLiteral("On&Top"));
+    shared.options = addOnTopMenu(QStringLiteral("mnuOptions"), QStringLiteral("On&Top"));
     setTabOrderOf(before + exerciseButtonsInTabOrder() + after);
     loadWindow(twipsSize(clientAreaTwips.width(), clientAreaTwips.height()));
-}
-
-void DrillWindow::loadWindow(QSize clientArea)
-{
-    connect(Command1, &QPushButton::clicked, this, &DrillWindow::startRun);
-    connect(Command2, &QPushButton::clicked, this, &DrillWindow::checkAnswer);
-    connect(Command3, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command4, &QPushButton::clicked, this, &DrillWindow::showHelp);
-    pressOnEnter(Text2, Command2);
-    Command2->setDefault(true);
-    hover = new HoverTexts(Label3, background, [] { return QString(); });
-    // The buttons every drill window shares explain themselves the same way.
-    hover->add(Command1, QStringLiteral("Para comenzar/recomenzar el ejercicio, pulse aquí."));
-    // "siguente" is the text's own spelling, kept letter for letter.
-    hover->add(
-        Command2,
-        QStringLiteral("Para comprobar su solución y pasar a la oración siguente pulse aquí."));
-    hover->add(Command3, QStringLiteral("Para terminar el ejercicio, pulse aquí."));
-    // The exercise code shows the chosen exercise's description.
-    hover->add(Label1, moviText());
-    for (const ExerciseButton& exercise : exercises) {
-        const ExerciseRow& row = exercise.row;
-        hover->add(exercise.button,
-                   (row.hover.isEmpty() ? row.exercise.description : row.hover).toString());
-    }
-
-    fixClientArea(clientArea);
-
-    centreOnScreen(this);
-    toggleOnTop();
-    run = DrillRun(int(itemCount()));
 }
 
 DrillLooks DrillWindow::looks() const
@@ -106,45 +100,23 @@ DrillLooks DrillWindow::looks() const
          Lines::Wrapped}};
 }
 
-void DrillWindow::makeTranscriptBox(QRect geometry)
-{
-    Text5 = new QPlainTextEdit(background);
-    Text5->setObjectName(QStringLiteral("Text5"));
-    Text5->setReadOnly(true);
-    Text5->setGeometry(geometry);
-    Text5->setFont(layoutFont(QStringLiteral("Times New Roman"), 12));
-    Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text5->setAccessibleName(QStringLiteral("Oraciones aceptadas"));
-}
-
-void DrillWindow::makeAnswerBox(QRect geometry, const QColor& text, const QColor& back)
-{
-    Text2 = new AnswerBox(background);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setAccessibleName(QStringLiteral("Respuesta"));
-    Text2->setGeometry(geometry);
-    Text2->setFont(layoutFont(QStringLiteral("Times New Roman"), 12));
-    Text2->setAlignment(Qt::AlignCenter);
-    QPalette colours = Text2->palette();
-    colours.setColor(QPalette::Text, text);
-    colours.setColor(QPalette::Base, back);
-    Text2->setPalette(colours);
-}
-
 void DrillWindow::makeExerciseButtons(std::vector<ExerciseRow> rows)
 {
     const QFont font = layoutFont(QStringLiteral("MS Sans Serif"), 13.5);
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const ExerciseRow& row = rows[index];
+    exercises.reserve(rows.size());
+    for (const ExerciseRow& row : rows) {
         const QRect& g = row.geometry;
         QPushButton* button =
             makeButton(background, QString::fromLatin1(row.exercise.button),
                        twips(g.x(), g.y(), g.width(), g.height()), row.caption.toString(), font);
         // A listener hears the exercise by its name, not by the marks of its code.
         button->setAccessibleName(spokenExerciseName(row.exercise.description));
-        connect(button, &QPushButton::clicked, this, [this, index] { chooseExercise(index); });
         exercises.push_back({button, row});
     }
+    // Each button chooses its own row, wherever the row stands in the table.
+    for (const ExerciseButton& exercise : exercises)
+        connect(exercise.button, &QPushButton::clicked, this,
+                [this, &exercise] { chooseExercise(exercise); });
 }
 
 QList<QWidget*> DrillWindow::exerciseButtonsInTabOrder() const
@@ -162,6 +134,75 @@ QList<QWidget*> DrillWindow::exerciseButtonsInTabOrder() const
     return buttons;
 }
 
+void DrillWindow::loadWindow(QSize clientArea)
+{
+    connect(shared.start, &QPushButton::clicked, this, &DrillWindow::startRun);
+    connect(shared.next, &QPushButton::clicked, this, &DrillWindow::checkAnswer);
+    connect(shared.exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(shared.help, &QPushButton::clicked, this, &DrillWindow::showHelp);
+    pressOnEnter(shared.answer, shared.next);
+    HoverTexts* texts = shared.hover =
+        new HoverTexts(shared.statusLine, background, [] { return QString(); });
+    // The buttons every drill window shares explain themselves the same way.
+    texts->add(shared.start, QStringLiteral("Para comenzar/recomenzar el ejercicio, pulse aquí."));
+    // "siguente" is the text's own spelling, kept letter for letter.
+    texts->add(
+        shared.next,
+        QStringLiteral("Para comprobar su solución y pasar a la oración siguente pulse aquí."));
+    texts->add(shared.exit, QStringLiteral("Para terminar el ejercicio, pulse aquí."));
+    // The exercise code shows the chosen exercise's description.
+    texts->add(shared.code, moviText());
+    for (const ExerciseButton& exercise : exercises) {
+        const ExerciseRow& row = exercise.row;
+        texts->add(exercise.button,
+                   (row.hover.isEmpty() ? row.exercise.description : row.hover).toString());
+    }
+
+    fixClientArea(clientArea);
+    centreOnScreen(this);
+    toggleOnTop();
+    showState();
+}
+
+// The model, and the states the controls take from it.
+
+const DrillExercise* DrillWindow::chosenExercise() const
+{
+    return chosen ? &chosen->row.exercise : nullptr;
+}
+
+void DrillWindow::showState()
+{
+    // The chosen exercise's button is the one disabled; Comenzar starts a run
+    // of it while none goes on. Siguiente is there once a run has begun, and
+    // is the default button, enabled, as laid out, but while a run is over:
+    // then no item waits for its answer.
+    for (const ExerciseButton& exercise : exercises)
+        exercise.button->setEnabled(&exercise != chosen);
+    shared.start->setEnabled(chosen && !run.goesOn());
+    const bool judging = !run.hasItem() || run.awaitsAnswer();
+    shared.next->setVisible(run.hasItem());
+    shared.next->setEnabled(judging);
+    shared.next->setDefault(judging);
+}
+
+AnswerBox* DrillWindow::keysAnswerBox() const
+{
+    return shared.answer;
+}
+
+QPushButton* DrillWindow::keysStartButton() const
+{
+    return shared.start;
+}
+
+bool DrillWindow::runGoesOn() const
+{
+    return run.goesOn();
+}
+
+// Choosing an exercise.
+
 void DrillWindow::openForExercise(QStringView exerciseCode, QStringView code,
                                   QStringView instruction)
 {
@@ -175,12 +216,44 @@ void DrillWindow::openForExercise(QStringView exerciseCode, QStringView code,
     if (own == exercises.end())
         qFatal("%s has no exercise %s", qPrintable(objectName()),
                qPrintable(exerciseCode.toString()));
-    own->button->setEnabled(false);
-    Command1->setEnabled(true);
-    Label1->setText(code.toString());
-    Label2->setText(instruction.toString());
+    chosen = &*own;
+    run.setItems(own->row.exercise.items);
+    showState();
+    shared.code->setText(code.toString());
+    shared.instruction->setText(instruction.toString());
     describeExercise();
     keysToStart();
+}
+
+void DrillWindow::chooseExercise(const ExerciseButton& exercise)
+{
+    // Where the keys stay on Comenzar, as after its access key, a screen
+    // reader does not read it again: the exercise is said as news.
+    const bool keysWereOnStart = shared.start->hasFocus();
+    takeExercise(exercise);
+    const DrillExercise& row = exercise.row.exercise;
+    shared.code->setText(row.code.toString());
+    if (!row.instruction.isEmpty())
+        shared.instruction->setText(row.instruction.toString());
+    describeExercise();
+    // The chosen button is disabled now, and the toolkit hands its focus to
+    // the next exercise button; Enter is meant to start this one.
+    keysToStart();
+    if (keysWereOnStart)
+        tellTheListener(shared.start->accessibleDescription());
+}
+
+void DrillWindow::takeExercise(const ExerciseButton& exercise)
+{
+    // A run abandoned here leaves the item drawn last, which Siguiente still
+    // judges; its display goes, and so do the answer and the transcript.
+    chosen = &exercise;
+    run.setItems(exercise.row.exercise.items);
+    clearItem(ItemTakenBy::ExerciseChange);
+    describeItem({});
+    shared.answer->clear();
+    shared.transcript->clear();
+    showState();
 }
 
 void DrillWindow::describeExercise()
@@ -189,15 +262,15 @@ void DrillWindow::describeExercise()
     // reads its description with it: the exercise and its instruction, as
     // the window shows them.
     const DrillExercise* exercise = chosenExercise();
-    Command1->setAccessibleDescription(
+    shared.start->setAccessibleDescription(
         spokenSentences({exercise ? spokenExerciseName(exercise->description) : QString(),
-                         spokenWords(Label2->text())}));
+                         spokenWords(shared.instruction->text())}));
 }
 
 void DrillWindow::movi()
 {
     if (const DrillExercise* exercise = chosenExercise())
-        Label3->setText(exercise->description.toString());
+        shared.statusLine->setText(exercise->description.toString());
 }
 
 HoverTexts::Text DrillWindow::moviText()
@@ -209,91 +282,21 @@ HoverTexts::Text DrillWindow::moviText()
     };
 }
 
-std::optional<std::size_t> DrillWindow::chosenRow() const
-{
-    for (std::size_t index = 0; index < exercises.size(); ++index)
-        if (!exercises[index].button->isEnabled())
-            return index;
-    return std::nullopt;
-}
-
-const DrillExercise* DrillWindow::chosenExercise() const
-{
-    const auto row = chosenRow();
-    return row ? &exercises[*row].row.exercise : nullptr;
-}
-
-AnswerBox* DrillWindow::keysAnswerBox() const
-{
-    return Text2;
-}
-
-QPushButton* DrillWindow::keysStartButton() const
-{
-    return Command1;
-}
-
-bool DrillWindow::runGoesOn() const
-{
-    return run.goesOn();
-}
-
-void DrillWindow::chooseExercise(std::size_t row)
-{
-    // Where the keys stay on Comenzar, as after its access key, a screen
-    // reader does not read it again: the exercise is said as news.
-    const bool keysWereOnStart = Command1->hasFocus();
-    resetExercise();
-    exercises[row].button->setEnabled(false);
-    const DrillExercise& exercise = exercises[row].row.exercise;
-    Label1->setText(exercise.code.toString());
-    if (!exercise.instruction.isEmpty())
-        Label2->setText(exercise.instruction.toString());
-    describeExercise();
-    // The chosen button is disabled now, and the toolkit hands its focus to
-    // the next exercise button; Enter is meant to start this one.
-    keysToStart();
-    if (keysWereOnStart)
-        tellTheListener(Command1->accessibleDescription());
-}
-
-void DrillWindow::resetExercise()
-{
-    Command1->setEnabled(true);
-    for (const ExerciseButton& row : exercises)
-        row.button->setEnabled(true);
-    Label6->clear();
-    Label7->clear();
-    Label8->clear();
-    Label9->clear();
-    describeItem({});
-    Text2->clear();
-    Text5->clear();
-    // A run abandoned here leaves answered marks behind; the next run must
-    // find every item of its exercise again.
-    run.abandon();
-}
+// A run.
 
 void DrillWindow::startRun()
 {
     // Where the keys already are, a screen reader does not read the box again.
-    const bool keysWereInTheAnswerBox = Text2->hasFocus();
-    Command2->show();
-    Command4->show();
-    Command2->setEnabled(true);
-    Command2->setDefault(true);
-    Text5->clear();
-    if (const DrillExercise* exercise = chosenExercise()) {
-        if (!run.goesOn())
-            beforeFirstDraw();
-        run.begin(exercise->first, exercise->last, [] { return desktop().random(); });
-    }
-    onRunStarted();
+    const bool keysWereInTheAnswerBox = shared.answer->hasFocus();
+    shared.help->show();
+    shared.transcript->clear();
+    if (chosen)
+        run.begin([] { return desktop().random(); });
+    showState();
     if (!run.hasItem())
         return;
+    emit runBegun();
     showItem();
-    Command1->setEnabled(false);
-    afterItemShown();
     describeItemOnScreen();
     if (keysWereInTheAnswerBox)
         tellTheListener({}, AndTheItem::Yes);
@@ -304,32 +307,30 @@ void DrillWindow::describeItemOnScreen()
     describeItem(spokenItem(shownItem()));
 }
 
-void DrillWindow::pickNextItem(int first, int last)
+void DrillWindow::pickNextItem()
 {
-    if (!run.drawNext(first, last, [] { return desktop().random(); })) {
+    if (!run.drawNext([] { return desktop().random(); })) {
         endRun();
         return;
     }
+    showState();
+    shared.answer->clear();
     showItem();
-    Text2->clear();
-    Text2->setFocus();
-    afterItemShown();
     describeItemOnScreen();
 }
 
 void DrillWindow::acceptAnswer(const QString& accepted)
 {
     const QString line = transcriptLine(accepted);
-    run.accept(line);
+    run.accept();
     writeToTranscript(line);
     // The caret at the end of the transcript, and the newest sentence in view.
-    if (!Text5->textCursor().atEnd())
-        Text5->moveCursor(QTextCursor::End);
-    Text5->verticalScrollBar()->setValue(Text5->verticalScrollBar()->maximum());
-    if (run.goesOn()) {
-        if (const DrillExercise* exercise = chosenExercise())
-            pickNextItem(exercise->first, exercise->last);
-    }
+    QPlainTextEdit* box = shared.transcript;
+    if (!box->textCursor().atEnd())
+        box->moveCursor(QTextCursor::End);
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    if (run.goesOn())
+        pickNextItem();
     // A listener hears the verdict and the next item; the end of a run is
     // said by its box.
     if (run.goesOn() && run.hasItem())
@@ -342,35 +343,27 @@ void DrillWindow::writeToTranscript(const QString& text)
     // reader, a copy and a triple click take it whole. A cursor of the
     // document, not the box's own, writes at the end whatever the learner has
     // selected, in one edit.
-    QTextCursor end(Text5->document());
+    QTextCursor end(shared.transcript->document());
     end.movePosition(QTextCursor::End);
     end.insertText(text);
 }
 
 void DrillWindow::endRun()
 {
+    // The last item answered, Siguiente has nothing to judge.
+    showState();
     desktop().beep();
-    Command2->setDefault(false);
-    Command2->setEnabled(false);
     desktop().message(
         this, runTitle(),
         QStringLiteral(
             "El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."),
         Desktop::Icon::Exclamation);
-    clearItemDisplay();
-    Command1->setEnabled(true);
-    Text2->clear();
-    Command1->setFocus();
     run.end();
-}
-
-void DrillWindow::clearItemDisplay()
-{
+    clearItem(ItemTakenBy::RunEnd);
     describeItem({});
-    Label6->clear();
-    Label7->clear();
-    Label8->clear();
-    Label9->clear();
+    showState();
+    shared.answer->clear();
+    shared.start->setFocus();
 }
 
 void DrillWindow::showHelp()
@@ -378,11 +371,13 @@ void DrillWindow::showHelp()
     desktop().message(this, QStringLiteral("Ayuda"), helpText(), Desktop::Icon::Information);
 }
 
+// Judging an answer.
+
 void DrillWindow::checkAnswer()
 {
     if (!run.hasItem())
         return;
-    applyVerdict(judge(AnswerRules::tidied(Text2->text())), Text2,
+    applyVerdict(judge(AnswerRules::tidied(shared.answer->text())), shared.answer,
                  {.capitalCorrected = [this] { warnAboutCapitals(); },
                   .right = [this](const QString& accepted) { acceptAnswer(accepted); },
                   .wrong = [this] { refuseAnswer(); }});
@@ -402,6 +397,7 @@ void DrillWindow::refuseAnswer()
                       Desktop::Icon::Exclamation);
     // The learner corrects the answer next, whether Siguiente was pressed with
     // Enter or with the mouse.
-    Text2->focusAtEnd();
-    afterRefusal(run.refuse());
+    shared.answer->focusAtEnd();
+    run.refuse();
+    showState();
 }

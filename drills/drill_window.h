@@ -12,7 +12,6 @@
 #include "ui/program_window.h"
 
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 class AnswerBox;
@@ -50,70 +49,70 @@ struct SharedControlPlaces {
 
 // The drill-run cycle that the drill windows share: choose an exercise,
 // Comenzar, judge each answer, draw the next unanswered item at random, end
-// the run. A window lays out its controls, supplies its bank and exercise
-// list, and overrides the few steps in which it differs (docs/DESIGN.md lists
-// them in the order they run).
+// the run. A window lays out its controls, gives its bank's size and its
+// exercise table, and supplies the steps in which it differs (docs/DESIGN.md
+// lists them in the order they run).
 //
-// The chosen exercise is the exercise button that is disabled; no variable
-// duplicates it, and `chosenRow` is the one place that reads it. The run
-// itself is a value (`DrillRun`): the window shows it and hands it the
-// learner's steps; the items' texts are read from the window's bank.
+// The window is a view of its model: the exercise chosen and the run
+// (`DrillRun`), which holds the chosen exercise's items and the item drawn
+// last. The controls' states are derived from them (`showState`), and the
+// judge reads the item from the bank, never from the labels.
 class DrillWindow : public ProgramWindow {
     Q_OBJECT
 public:
     // The main menu opens the window for the exercise of that code (as the
-    // window's table writes it, "5/3."): its button disabled (the exercise
-    // chosen), Comenzar enabled, the menu's code and instruction written in,
-    // in that order; the window's own exercise change does not run. A code
-    // that is none of the window's stops the program.
+    // window's table writes it, "5/3."): the exercise chosen, the menu's code
+    // and instruction written in, in that order; the window's own exercise
+    // change does not run. A code that is none of the window's stops the
+    // program.
     void openForExercise(QStringView exerciseCode, QStringView code, QStringView instruction);
 
+signals:
+    // Comenzar has drawn the first item of a run, which is shown next.
+    void runBegun();
+
 protected:
-    explicit DrillWindow(QWidget* parent = nullptr);
+    // A window over a bank of that many items.
+    explicit DrillWindow(int bankSize, QWidget* parent = nullptr);
 
     // A window's constructor makes the shared controls first, then its own,
-    // and ends with finishWindow: the exercise buttons of its table, Comenzar
-    // waiting for an exercise and Siguiente for a run, the options menu, the
-    // tab order (the exercise buttons between `before` and `after`), and the
-    // load step, which wires the controls to the cycle.
+    // and ends with finishWindow: the exercise buttons of its table, the
+    // options menu, the tab order (the exercise buttons between `before` and
+    // `after`), and the load step, which wires the controls to the cycle.
     void makeSharedControls(const SharedControlPlaces& places);
-    void finishWindow(std::vector<ExerciseRow> rows, const QList<QWidget*>& before,
-                      const QList<QWidget*>& after, QSize clientAreaTwips);
-
-    // Controls that every drill window has, placed where its layout says.
-    DrillLooks looks() const;
     void makeTranscriptBox(QRect geometry);
     void makeAnswerBox(QRect geometry, const QColor& text, const QColor& back);
-    // Writes the description of the chosen exercise into the status line.
-    void movi();
-    // A hover text that runs movi, for the labels that name the exercise.
+    void finishWindow(std::vector<ExerciseRow> rows, const QList<QWidget*>& before,
+                      const QList<QWidget*>& after, QSize clientAreaTwips);
+    DrillLooks looks() const;
+
+    // The controls every drill window has, by what they do; each carries its
+    // laid-out name as its object name.
+    QPushButton* startButton() const { return shared.start; }
+    QPushButton* nextButton() const { return shared.next; }
+    QPushButton* exitButton() const { return shared.exit; }
+    QPushButton* helpButton() const { return shared.help; }
+    QLabel* instructionLabel() const { return shared.instruction; }
+    AnswerBox* answerBox() const { return shared.answer; }
+    QPlainTextEdit* transcriptBox() const { return shared.transcript; }
+    HoverTexts* hoverTexts() const { return shared.hover; }
+    // A hover text that writes the chosen exercise's description into the
+    // status line, for the labels that name the exercise (movi).
     HoverTexts::Text moviText();
 
-    // The row of the chosen exercise: the first whose button is disabled.
-    std::optional<std::size_t> chosenRow() const;
+    // The model: the exercise chosen, none before one is, and the run.
     const DrillExercise* chosenExercise() const;
-    // The run the window shows.
     const DrillRun& drillRun() const { return run; }
 
-    void chooseExercise(std::size_t row);
-    virtual void resetExercise();
-    void startRun();
-    void pickNextItem(int first, int last);
-    void acceptAnswer(const QString& accepted);
-    void endRun();
-    void showHelp();
-
-    // Siguiente, or Enter in the answer box: the answer is tidied (composed,
-    // runs of blanks collapsed), judged by the window, and the verdict applied
-    // through applyVerdict, always in this order.
-    void checkAnswer();
-    void warnAboutCapitals();
-    void refuseAnswer();
-
     // The steps a window supplies.
-    virtual std::size_t itemCount() const = 0;
+    // Shows the item drawn last: its texts and pictures.
     virtual void showItem() = 0;
-    // Judges the tidied answer to the item on screen; touches nothing.
+    // Empties the item's display, at an exercise change and at the end of a
+    // run; the item stays the run's. Some pictures stay on screen until the
+    // exercise changes.
+    enum class ItemTakenBy { ExerciseChange, RunEnd };
+    virtual void clearItem(ItemTakenBy takenBy) = 0;
+    // Judges the tidied answer to the item drawn last; touches nothing.
     virtual Verdict judge(const QString& tidied) const = 0;
     // The line a right answer, as accepted, adds to the transcript.
     virtual QString transcriptLine(const QString& accepted) const = 0;
@@ -122,53 +121,66 @@ protected:
     virtual QString runTitle() const = 0;
     virtual QString refuseTitle() const = 0;
     virtual QString helpText() const = 0;
-    // Empties the item display at the end of a run.
-    virtual void clearItemDisplay();
-    // Hooks around the shared steps; by default they do nothing.
-    virtual void beforeFirstDraw() {}
-    virtual void onRunStarted() {}
-    virtual void afterItemShown() {}
-    // After a refusal of the item on screen, with how often it has now been
-    // refused in the run.
-    virtual void afterRefusal(int refusals) { Q_UNUSED(refusals); }
+    // Sets the controls' states from the exercise chosen and the run; a
+    // window that has states of its own derives them too, after the base.
+    virtual void showState();
 
     AnswerBox* keysAnswerBox() const override;
     QPushButton* keysStartButton() const override;
     bool runGoesOn() const override;
 
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    AnswerBox* Text2 = nullptr;
-    QPlainTextEdit* Text5 = nullptr;
-    QMenu* mnuOptions = nullptr;
-    HoverTexts* hover = nullptr;
-
 private:
+    struct ExerciseButton {
+        QPushButton* button;
+        ExerciseRow row;
+    };
+
     void loadWindow(QSize clientArea);
+    // One button per row of the window's exercise table, in the table's order.
+    void makeExerciseButtons(std::vector<ExerciseRow> rows);
+    QList<QWidget*> exerciseButtonsInTabOrder() const;
+
+    void chooseExercise(const ExerciseButton& exercise);
+    // The exercise chosen, from the menu or by its button: the run takes its
+    // items, the display is emptied, and the start button says it.
+    void takeExercise(const ExerciseButton& exercise);
+    void startRun();
+    void pickNextItem();
+    void acceptAnswer(const QString& accepted);
+    void endRun();
+    void showHelp();
+    // Siguiente, or Enter in the answer box: the answer is tidied (composed,
+    // runs of blanks collapsed), judged by the window, and the verdict applied
+    // through applyVerdict, always in this order.
+    void checkAnswer();
+    void warnAboutCapitals();
+    void refuseAnswer();
+    // Writes the description of the chosen exercise into the status line.
+    void movi();
     // Writes at the end of the transcript, wherever a click has put its caret.
     void writeToTranscript(const QString& text);
     // The item on screen as the answer box describes it to a screen reader.
     void describeItemOnScreen();
     // The chosen exercise as the start button describes it to a screen reader.
     void describeExercise();
-    // One button per row of the window's exercise table, in the table's order.
-    void makeExerciseButtons(std::vector<ExerciseRow> rows);
-    QList<QWidget*> exerciseButtonsInTabOrder() const;
 
-    struct ExerciseButton {
-        QPushButton* button;
-        ExerciseRow row;
-    };
+    // The controls every drill window has, each under its laid-out name.
+    struct SharedControls {
+        QPushButton* start = nullptr;         // Command1 "&Comenzar"
+        QPushButton* help = nullptr;          // Command4 "&Ayuda"
+        QPushButton* exit = nullptr;          // Command3 "&Salir"
+        QLabel* heading = nullptr;            // Label4 "Ejercicios:"
+        QLabel* code = nullptr;               // Label1, the exercise code
+        QLabel* instruction = nullptr;        // Label2, the instruction line
+        QPushButton* next = nullptr;          // Command2 "Si&guiente"
+        QLabel* statusLine = nullptr;         // Label3, the hover texts
+        AnswerBox* answer = nullptr;          // Text2
+        QPlainTextEdit* transcript = nullptr; // Text5
+        QMenu* options = nullptr;             // mnuOptions "&Opciones"
+        HoverTexts* hover = nullptr;
+    } shared;
+
     std::vector<ExerciseButton> exercises;
+    const ExerciseButton* chosen = nullptr;
     DrillRun run;
 };

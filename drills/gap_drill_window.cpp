@@ -21,19 +21,67 @@ constexpr int refusalsBeforeSolution = 2;
 } // namespace
 
 GapDrillWindow::GapDrillWindow(std::vector<GapItem> bank, QWidget* parent)
-    : DrillWindow(parent)
+    : DrillWindow(int(bank.size()), parent)
     , bank(std::move(bank))
 {
 }
 
+void GapDrillWindow::makeSentenceLabel(QRect geometry, const LabelLook& look)
+{
+    sentence = makeLabel(background, "Label9", geometry, "", look);
+}
+
+void GapDrillWindow::makePersonHintLabel(QRect geometry, const LabelLook& look)
+{
+    personHint = makeLabel(background, "Label8", geometry, "", look);
+}
+
+void GapDrillWindow::makeLeadLabel(QRect geometry, const LabelLook& look)
+{
+    lead = makeLabel(background, "Label6", geometry, "", look);
+}
+
+void GapDrillWindow::makeTailLabel(QRect geometry, const LabelLook& look)
+{
+    tail = makeLabel(background, "Label7", geometry, "", look);
+}
+
+void GapDrillWindow::makeSolutionButton(QPoint topLeftTwips, const QFont& font)
+{
+    solution = makeButton(background, QStringLiteral("Command12"),
+                          twips(topLeftTwips.x(), topLeftTwips.y(), 1215, 495),
+                          QStringLiteral("So&lución"), font);
+    solution->hide();
+    connect(solution, &QPushButton::clicked, this, &GapDrillWindow::showSolution);
+}
+
 void GapDrillWindow::showItem()
 {
-    hideSolution();
-    Label9->setText(item().baseSentence.toString());
-    Text2->setFocus();
-    Label6->setText(item().lead.toString() + QLatin1Char(' '));
-    Label7->setText(QLatin1Char(' ') + item().tail.toString());
-    Label8->setText(item().personHint.toString());
+    sentence->setText(item().baseSentence.toString());
+    answerBox()->setFocus();
+    lead->setText(item().lead.toString() + QLatin1Char(' '));
+    tail->setText(QLatin1Char(' ') + item().tail.toString());
+    personHint->setText(item().personHint.toString());
+}
+
+void GapDrillWindow::clearItem(ItemTakenBy)
+{
+    lead->clear();
+    tail->clear();
+    personHint->clear();
+    sentence->clear();
+}
+
+void GapDrillWindow::showState()
+{
+    DrillWindow::showState();
+    // Refusals count while the item is on screen in a run, not after an
+    // exercise change has taken it away; a new item starts them again.
+    const bool offered = drillRun().refusals() >= refusalsBeforeSolution;
+    if (offered && solution->isHidden())
+        tellTheListener(
+            QStringLiteral("Ya puede ver la solución con el botón Solución, Alt más L."));
+    solution->setVisible(offered);
 }
 
 QString GapDrillWindow::runTitle() const
@@ -55,28 +103,13 @@ Verdict GapDrillWindow::judge(const QString& tidied) const
     const DrillExercise* exercise = chosenExercise();
     if (!item().leForMan.isEmpty() && exercise && exercise->objectForms != ObjectForms::LoLaOnly)
         alsoRight << item().leForMan.toString();
-    return judgeGapAnswer(tidied, {Label6->text(), Label7->text(), item().lead.toString(),
-                                   item().answer.toString(), item().tail.toString(), alsoRight});
-}
-
-void GapDrillWindow::afterRefusal(int refusals)
-{
-    // Refusals count while the item is on screen in a run, not after an
-    // exercise change has taken it away.
-    if (refusals >= refusalsBeforeSolution && Command12->isHidden()) {
-        Command12->show();
-        tellTheListener(
-            QStringLiteral("Ya puede ver la solución con el botón Solución, Alt más L."));
-    }
-}
-
-void GapDrillWindow::makeSolutionButton(QPoint topLeftTwips, const QFont& font)
-{
-    Command12 = makeButton(background, QStringLiteral("Command12"),
-                           twips(topLeftTwips.x(), topLeftTwips.y(), 1215, 495),
-                           QStringLiteral("So&lución"), font);
-    Command12->hide();
-    connect(Command12, &QPushButton::clicked, this, &GapDrillWindow::showSolution);
+    // An exercise change takes the item's words off the screen: the answer
+    // is then judged as the whole sentence.
+    const bool shown = drillRun().itemOnScreen();
+    return judgeGapAnswer(tidied, {shown ? item().lead.toString() + QLatin1Char(' ') : QString(),
+                                   shown ? QLatin1Char(' ') + item().tail.toString() : QString(),
+                                   item().lead.toString(), item().answer.toString(),
+                                   item().tail.toString(), alsoRight});
 }
 
 void GapDrillWindow::showSolution()
@@ -85,24 +118,7 @@ void GapDrillWindow::showSolution()
         return;
     desktop().message(this, QStringLiteral("Solución"), item().answer.toString(),
                       Desktop::Icon::Exclamation);
-    Text2->focusAtEnd();
-}
-
-void GapDrillWindow::hideSolution()
-{
-    Command12->hide();
-}
-
-void GapDrillWindow::resetExercise()
-{
-    DrillWindow::resetExercise();
-    hideSolution();
-}
-
-void GapDrillWindow::clearItemDisplay()
-{
-    DrillWindow::clearItemDisplay();
-    hideSolution();
+    answerBox()->focusAtEnd();
 }
 
 QString GapDrillWindow::transcriptLine(const QString& accepted) const
@@ -115,9 +131,9 @@ QString GapDrillWindow::transcriptLine(const QString& accepted) const
 
 ShownItem GapDrillWindow::shownItem() const
 {
-    return {.baseSentence = Label9->isHidden() ? QString() : Label9->text(),
+    return {.baseSentence = sentence->isHidden() ? QString() : sentence->text(),
             .gap = true,
-            .lead = Label6->text(),
-            .tail = Label7->text(),
-            .personHint = Label8->text()};
+            .lead = lead->text(),
+            .tail = tail->text(),
+            .personHint = personHint->text()};
 }

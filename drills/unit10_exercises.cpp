@@ -4,14 +4,23 @@
 #include "drills/unit10_exercises.h"
 
 #include "drills/exercise_descriptions.h"
+#include "drills/unit10_bank.h"
 
 namespace {
+
+using namespace Unit10Bank;
+
+// The items of the bank's section.
+constexpr ItemRange items(std::span<const Unit10Item> section)
+{
+    return rangeOf<Unit10Item>(sections, section);
+}
 
 // clang-format off
 const ExerciseRow unit10ExercisesRows[] = {
     // twips               caption   button      code      items   description                          instruction  object forms      prompt                          tab
-    {{6480, 0, 855, 495}, u"10/&5", {"Command5", u"10/5.", 0, 15,  ExerciseDescription::unit10Exercise5, {},          ObjectForms::Any, ItemPrompt::Preposition},       0},
-    {{7320, 0, 855, 495}, u"10/&6", {"Command6", u"10/6.", 16, 28, ExerciseDescription::unit10Exercise6, {},          ObjectForms::Any, ItemPrompt::PrepositionSymbol}, 1},
+    {{6480, 0, 855, 495}, u"10/&5", {"Command5", u"10/5.", items(exercise5),  ExerciseDescription::unit10Exercise5, {},          ObjectForms::Any, ItemPrompt::Preposition},       0},
+    {{7320, 0, 855, 495}, u"10/&6", {"Command6", u"10/6.", items(exercise6), ExerciseDescription::unit10Exercise6, {},          ObjectForms::Any, ItemPrompt::PrepositionSymbol}, 1},
 };
 // clang-format on
 

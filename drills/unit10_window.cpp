@@ -40,26 +40,25 @@ Unit10Window::Unit10Window(QWidget* parent)
     // clang-format off
     QWidget* w = background;
     makeTranscriptBox(twips(240, 1080, 9135, 2775));
-    Image2 = new PictureBox("Image2", twips(4320, 3960, 975, 615), PictureBox::Fit::Centre, w);
-    Image1 = new PictureBox("Image1", twips(5295, 3960, 735, 615), PictureBox::Fit::Centre, w);
-    Image1->setAccessibleName(QStringLiteral("Persona"));
-    Image2->setAccessibleName(QStringLiteral("Símbolo de la preposición"));
-    Label9 = makeLabel(w, "Label9", twips(2160, 4200, 2055, 375), "",
-                       look.onWhite);
-    Label8 = makeLabel(w, "Label8", twips(6120, 4200, 1455, 375), "",
-                       {times14, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, Lines::One, LongCaption::Shrunk});
-    Label6 = makeLabel(w, "Label6", twips(120, 4680, 3855, 375),  "",
-                       look.lead);
+    symbolPicture = new PictureBox("Image2", twips(4320, 3960, 975, 615), PictureBox::Fit::Centre, w);
+    personPicture = new PictureBox("Image1", twips(5295, 3960, 735, 615), PictureBox::Fit::Centre, w);
+    personPicture->setAccessibleName(QStringLiteral("Persona"));
+    symbolPicture->setAccessibleName(QStringLiteral("Símbolo de la preposición"));
+    makeSentenceLabel(twips(2160, 4200, 2055, 375), look.onWhite);
+    makePersonHintLabel(twips(6120, 4200, 1455, 375),
+                        {times14, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, Lines::One, LongCaption::Shrunk});
+    makeLeadLabel(twips(120, 4680, 3855, 375), look.lead);
     makeAnswerBox(twips(3960, 4680, 2415, 405), Palette::black, QColor(255, 224, 192));
-    Label7 = makeLabel(w, "Label7", twips(6360, 4680, 3015, 375), "",
-                       look.tail);
+    makeTailLabel(twips(6360, 4680, 3015, 375), look.tail);
     // clang-format on
     // Beside Siguiente, whose row is higher in this window than in the Unit 5 one.
     makeSolutionButton({5400, 5160}, look.command);
-    Command4->hide();
+    helpButton()->hide();
 
-    finishWindow({unit10Exercises.begin(), unit10Exercises.end()},
-                 {Command1, Text2, Command2, Command12, Command3, Command4}, {Text5}, {9540, 6495});
+    finishWindow(
+        {unit10Exercises.begin(), unit10Exercises.end()},
+        {startButton(), answerBox(), nextButton(), solutionButton(), exitButton(), helpButton()},
+        {transcriptBox()}, {9540, 6495});
     addHoverTexts();
 }
 
@@ -72,46 +71,50 @@ bool Unit10Window::prompts(ItemPrompt prompt) const
 void Unit10Window::addHoverTexts()
 {
     using Text = std::optional<QString>;
-    hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio"));
-    hover->add(Command12, QStringLiteral("La solución correcta"));
-    hover->add(Label2, moviText());
-    hover->add(Label8, [this]() -> Text {
+    HoverTexts* texts = hoverTexts();
+    texts->add(helpButton(), QStringLiteral("Información sobre el uso del ejercicio"));
+    texts->add(solutionButton(), QStringLiteral("La solución correcta"));
+    texts->add(instructionLabel(), moviText());
+    texts->add(personHintLabel(), [this]() -> Text {
         if (prompts(ItemPrompt::Preposition))
             return QStringLiteral("(La persona del complemento)");
         return std::nullopt;
     });
-    hover->add(Label9, [this]() -> Text {
+    texts->add(sentenceLabel(), [this]() -> Text {
         return prompts(ItemPrompt::Preposition) ? QStringLiteral("La preposición") : QString();
     });
-    hover->add(Image1, QStringLiteral("La persona del complemento"));
-    hover->add(Image2, [this]() -> Text {
+    texts->add(personPicture, QStringLiteral("La persona del complemento"));
+    texts->add(symbolPicture, [this]() -> Text {
         return prompts(ItemPrompt::PrepositionSymbol)
                    ? QStringLiteral("El símbolo de la preposición")
                    : QString();
     });
-    hover->add(Text2, QStringLiteral("Éste es el espacio donde debe entrar sus soluciones (la "
-                                     "preposición y el pronombre personal)."));
+    texts->add(answerBox(), QStringLiteral("Éste es el espacio donde debe entrar sus soluciones "
+                                           "(la preposición y el pronombre personal)."));
 }
 
-void Unit10Window::resetExercise()
+void Unit10Window::showItem()
 {
-    GapDrillWindow::resetExercise();
-    Label9->show();
-    Image2->clearPicture();
-}
-
-void Unit10Window::beforeFirstDraw()
-{
-    // Where a symbol prompts the item, the base sentence is only the answered
-    // mark: nothing to show.
-    if (prompts(ItemPrompt::PrepositionSymbol))
-        Label9->hide();
-}
-
-void Unit10Window::afterItemShown()
-{
+    GapDrillWindow::showItem();
     Ikon();
     Ikon2();
+}
+
+void Unit10Window::clearItem(ItemTakenBy takenBy)
+{
+    GapDrillWindow::clearItem(takenBy);
+    // The pictures of the last item stay after its run; a new exercise takes
+    // its symbol away, and the person stays until the next item.
+    if (takenBy == ItemTakenBy::ExerciseChange)
+        symbolPicture->clearPicture();
+}
+
+void Unit10Window::showState()
+{
+    GapDrillWindow::showState();
+    // Where a symbol prompts the item, the line above the sentence is only
+    // the answered mark: nothing to show once the exercise's run has begun.
+    sentenceLabel()->setVisible(!(prompts(ItemPrompt::PrepositionSymbol) && drillRun().hasBegun()));
 }
 
 ShownItem Unit10Window::shownItem() const
@@ -120,21 +123,22 @@ ShownItem Unit10Window::shownItem() const
     ShownItem shown = GapDrillWindow::shownItem();
     shown.cueName = QStringLiteral("Preposición");
     shown.cue = std::exchange(shown.baseSentence, QString());
-    shown.pictures = {Image1->accessibleDescription(),
-                      spokenNamed(QStringLiteral("Símbolo"), Image2->accessibleDescription())};
+    shown.pictures = {
+        personPicture->accessibleDescription(),
+        spokenNamed(QStringLiteral("Símbolo"), symbolPicture->accessibleDescription())};
     return shown;
 }
 
 void Unit10Window::Ikon()
 {
     if (drillRun().hasItem())
-        showPerson(Image1, unit10Bank[static_cast<std::size_t>(drillRun().item())].person);
+        showPerson(personPicture, unit10Bank[static_cast<std::size_t>(drillRun().item())].person);
 }
 
 void Unit10Window::Ikon2()
 {
     if (drillRun().hasItem())
-        showSymbol(Image2, unit10Bank[static_cast<std::size_t>(drillRun().item())].symbol);
+        showSymbol(symbolPicture, unit10Bank[static_cast<std::size_t>(drillRun().item())].symbol);
 }
 
 QString Unit10Window::helpText() const

@@ -21,11 +21,11 @@ public:
     explicit Unit10Window(QWidget* parent = nullptr);
 
 protected:
-    QString helpText() const override;
-    void resetExercise() override;
-    void beforeFirstDraw() override;
-    void afterItemShown() override;
+    void showItem() override;
+    void clearItem(ItemTakenBy takenBy) override;
+    void showState() override;
     ShownItem shownItem() const override;
+    QString helpText() const override;
 
 private:
     // Shows the person picture of the item on screen.
@@ -36,6 +36,6 @@ private:
     // Whether the chosen exercise prompts its items so.
     bool prompts(ItemPrompt prompt) const;
 
-    PictureBox* Image1 = nullptr;
-    PictureBox* Image2 = nullptr;
+    PictureBox* personPicture = nullptr; // Image1
+    PictureBox* symbolPicture = nullptr; // Image2
 };

@@ -4,8 +4,17 @@
 #include "drills/unit5_exercises.h"
 
 #include "drills/exercise_descriptions.h"
+#include "drills/unit5_bank.h"
 
 namespace {
+
+using namespace Unit5Bank;
+
+// The items of the bank's section.
+constexpr ItemRange items(std::span<const GapItem> section)
+{
+    return rangeOf<GapItem>(sections, section);
+}
 
 // clang-format off
 // "4/&a" and "4/&c" share their access keys with "&Ayuda" and "&Comenzar":
@@ -13,14 +22,14 @@ namespace {
 // and Space or Enter then presses the one the learner wants. Kept as the
 // window has always had them.
 const ExerciseRow unit5ExercisesRows[] = {
-    // twips                  caption    button       code       items   description                                    instruction  object forms                tab
-    {{5280, 0, 735, 495},    u"&3",     {"Command5",  u"5/3.",   0, 11,  ExerciseDescription::unit5Exercise3,          {},          ObjectForms::LoLaOnly},    3},
-    {{6000, 0, 735, 495},    u"4/&a",   {"Command6",  u"5/4/a.", 12, 18, ExerciseDescription::unit5Exercise4a,         {},          ObjectForms::Any},         0},
-    {{6720, 0, 735, 495},    u"&4/b",   {"Command7",  u"5/4/b.", 19, 27, ExerciseDescription::unit5Exercise4b,         {},          ObjectForms::Any},         1},
-    {{7440, 0, 735, 495},    u"4/&c",   {"Command8",  u"5/4/c.", 28, 41, ExerciseDescription::unit5Exercise4c,         {},          ObjectForms::Any},         4},
-    {{8160, 0, 735, 495},    u"&7/a",   {"Command9",  u"5/7/a.", 42, 52, ExerciseDescription::unit5Exercise7a,         {},          ObjectForms::Any},         6},
-    {{8880, 0, 735, 495},    u"7/&b",   {"Command10", u"5/7/b.", 53, 59, ExerciseDescription::unit5Exercise7b,         {},          ObjectForms::Any},         5},
-    {{8520, 480, 1095, 495}, u"3&+4+7", {"Command11", u"3+4+7.", 0, 59,  ExerciseDescription::unit5Exercises3and4and7, {},          ObjectForms::Any},         2},
+    // twips                  caption    button       code       items                       description                                    instruction  object forms                tab
+    {{5280, 0, 735, 495},    u"&3",     {"Command5",  u"5/3.",   items(exercise3),  ExerciseDescription::unit5Exercise3,          {},          ObjectForms::LoLaOnly},    3},
+    {{6000, 0, 735, 495},    u"4/&a",   {"Command6",  u"5/4/a.", items(exercise4a), ExerciseDescription::unit5Exercise4a,         {},          ObjectForms::Any},         0},
+    {{6720, 0, 735, 495},    u"&4/b",   {"Command7",  u"5/4/b.", items(exercise4b), ExerciseDescription::unit5Exercise4b,         {},          ObjectForms::Any},         1},
+    {{7440, 0, 735, 495},    u"4/&c",   {"Command8",  u"5/4/c.", items(exercise4c), ExerciseDescription::unit5Exercise4c,         {},          ObjectForms::Any},         4},
+    {{8160, 0, 735, 495},    u"&7/a",   {"Command9",  u"5/7/a.", items(exercise7a), ExerciseDescription::unit5Exercise7a,         {},          ObjectForms::Any},         6},
+    {{8880, 0, 735, 495},    u"7/&b",   {"Command10", u"5/7/b.", items(exercise7b), ExerciseDescription::unit5Exercise7b,         {},          ObjectForms::Any},         5},
+    {{8520, 480, 1095, 495}, u"3&+4+7", {"Command11", u"3+4+7.", wholeOf<GapItem>(sections), ExerciseDescription::unit5Exercises3and4and7, {},          ObjectForms::Any},         2},
 };
 // clang-format on
 

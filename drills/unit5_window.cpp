@@ -38,15 +38,11 @@ Unit5Window::Unit5Window(QWidget* parent)
     const DrillLooks look = looks();
     const QFont times13 = layoutFont(QStringLiteral("Times New Roman"), 13.5);
     // clang-format off
-    QWidget* w = background;
-    Label8 = makeLabel(w, "Label8", twips(1440, 4200, 495, 495),  "",
-                       {times13, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, Lines::One, LongCaption::Shrunk});
-    Label9 = makeLabel(w, "Label9", twips(2160, 4320, 5175, 375), "",
-                       look.onWhite);
-    Label6 = makeLabel(w, "Label6", twips(120, 4800, 3135, 375),  "",
-                       look.lead);
-    Label7 = makeLabel(w, "Label7", twips(5520, 4800, 3855, 375), "",
-                       look.tail);
+    makePersonHintLabel(twips(1440, 4200, 495, 495),
+                        {times13, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, Lines::One, LongCaption::Shrunk});
+    makeSentenceLabel(twips(2160, 4320, 5175, 375), look.onWhite);
+    makeLeadLabel(twips(120, 4800, 3135, 375),      look.lead);
+    makeTailLabel(twips(5520, 4800, 3855, 375),     look.tail);
     // clang-format on
     makeTranscriptBox(twips(240, 960, 9135, 3135));
     makeAnswerBox(twips(3240, 4800, 2295, 405), QColor(255, 0, 0), QColor(255, 192, 255));
@@ -56,21 +52,24 @@ Unit5Window::Unit5Window(QWidget* parent)
     // "7/b" and "3+4+7" end at 9615 twips: the client area, laid out 9540
     // wide, is made wide enough to show them whole, all else in place.
     finishWindow({unit5Exercises.begin(), unit5Exercises.end()},
-                 {Command1, Text2, Text5, Command2, Command12, Command3, Command4}, {},
-                 {9615, 6495});
+                 {startButton(), answerBox(), transcriptBox(), nextButton(), solutionButton(),
+                  exitButton(), helpButton()},
+                 {}, {9615, 6495});
     addHoverTexts();
 }
 
 void Unit5Window::addHoverTexts()
 {
-    hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio."));
-    hover->add(Command12, QStringLiteral("La solución correcta"));
-    hover->add(Label2, QStringLiteral("Información sobre el uso del ejercicio."));
-    hover->add(Label8, QStringLiteral("La persona gramatical: 1 = (yo, me, mí), 11 = (nosotros/as, "
-                                      "nos), 2 = (tú, te, ti), 22 = (vosotros/as, os), etc."));
-    hover->add(Label9, QStringLiteral("La oración base."));
-    hover->add(Text2, QStringLiteral("Éste es el espacio donde debe entrar sus soluciones (el "
-                                     "pronombre personal y el verbo)."));
+    HoverTexts* texts = hoverTexts();
+    texts->add(helpButton(), QStringLiteral("Información sobre el uso del ejercicio."));
+    texts->add(solutionButton(), QStringLiteral("La solución correcta"));
+    texts->add(instructionLabel(), QStringLiteral("Información sobre el uso del ejercicio."));
+    texts->add(personHintLabel(),
+               QStringLiteral("La persona gramatical: 1 = (yo, me, mí), 11 = (nosotros/as, nos), "
+                              "2 = (tú, te, ti), 22 = (vosotros/as, os), etc."));
+    texts->add(sentenceLabel(), QStringLiteral("La oración base."));
+    texts->add(answerBox(), QStringLiteral("Éste es el espacio donde debe entrar sus soluciones "
+                                           "(el pronombre personal y el verbo)."));
 }
 
 QString Unit5Window::helpText() const

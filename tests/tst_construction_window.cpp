@@ -63,8 +63,7 @@ void ConstructionWindowTest::init()
     registerAlone<ConstructionWindow>("zoa_prn3");
     QVERIFY(openUnderTest("zoa_prn3"));
     // As the main menu opens it: the exercise chosen.
-    button("Command3")->setEnabled(false);
-    button("Command1")->setEnabled(true);
+    qobject_cast<ConstructionWindow*>(window)->openForExercise();
 }
 
 void ConstructionWindowTest::cleanup()

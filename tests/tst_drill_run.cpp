@@ -3,8 +3,8 @@
 
 // A drill run as a value, without a window: each item of the exercise once,
 // drawn from the unanswered ones by the numbers it is handed in order, the
-// refusals of the item on screen, the transcript, the end, and a run
-// abandoned by an exercise change.
+// refusals of the item on screen, the end, a run abandoned by an exercise
+// change, and, as a table, what the window shows of each state.
 
 #include "drills/drill_run.h"
 
@@ -40,6 +40,8 @@ private slots:
     void eachItemOnceInTheOrderOfTheDraws();
     void refusalsCountForTheItemOnScreenInARun();
     void anAbandonedRunKeepsItsItemAndStartsAfresh();
+    void whatTheWindowShows_data();
+    void whatTheWindowShows();
 };
 
 void DrillRunTest::eachItemOnceInTheOrderOfTheDraws_data()
@@ -65,18 +67,16 @@ void DrillRunTest::eachItemOnceInTheOrderOfTheDraws()
     QFETCH(QList<double>, draws);
     QFETCH(QList<int>, items);
     DrillRun run(10);
+    run.setItems({first, last});
     QVERIFY(!run.goesOn() && !run.hasItem());
     Numbers numbers{{draws.begin(), draws.end()}};
-    run.begin(first, last, numbers.random());
+    run.begin(numbers.random());
     QList<int> shown{run.item()};
-    QString written;
     while (true) {
         QVERIFY(run.goesOn());
-        const QString line = QStringLiteral("item %1. ").arg(run.item());
-        run.accept(line);
-        written += line;
+        run.accept();
         QVERIFY(run.isAnswered(run.item()));
-        if (!run.drawNext(first, last, numbers.random()))
+        if (!run.drawNext(numbers.random()))
             break;
         shown << run.item();
     }
@@ -84,36 +84,34 @@ void DrillRunTest::eachItemOnceInTheOrderOfTheDraws()
     QCOMPARE(run.shownCount(), items.size());
     // One number for each item drawn, none for the draw that finds none left.
     QCOMPARE(numbers.asked, items.size());
-    QCOMPARE(run.transcript(), written);
     // The run goes on until the window has said that it is over.
     QVERIFY(run.goesOn());
     run.end();
     QVERIFY(!run.goesOn());
     for (int item = 0; item < 10; ++item)
         QVERIFY(!run.isAnswered(item));
-    QCOMPARE(run.transcript(), written);
 
-    // The next Comenzar starts with every item again, and an empty transcript.
-    run.begin(first, last, Numbers{}.random());
+    // The next Comenzar starts with every item again.
+    run.begin(Numbers{}.random());
     QCOMPARE(run.item(), first);
-    QCOMPARE(run.transcript(), QString());
 }
 
 void DrillRunTest::refusalsCountForTheItemOnScreenInARun()
 {
     DrillRun run(5);
+    run.setItems({0, 4});
     QCOMPARE(run.refuse(), 0); // no run: nothing to count
-    run.begin(0, 4, Numbers{}.random());
+    run.begin(Numbers{}.random());
     QCOMPARE(run.refuse(), 1);
     QCOMPARE(run.refuse(), 2); // Solución comes after the second
     QCOMPARE(run.refuse(), 3);
-    run.accept(QString());
-    QVERIFY(run.drawNext(0, 4, Numbers{}.random()));
+    run.accept();
+    QVERIFY(run.drawNext(Numbers{}.random()));
     QCOMPARE(run.refusals(), 0); // a new item, a new count
     QCOMPARE(run.refuse(), 1);
     // Comenzar again while the run goes on shows the same item afresh.
     const int item = run.item();
-    run.begin(0, 4, Numbers{{0.9}}.random());
+    run.begin(Numbers{{0.9}}.random());
     QCOMPARE(run.item(), item);
     QCOMPARE(run.refusals(), 0);
     run.abandon();
@@ -123,32 +121,77 @@ void DrillRunTest::refusalsCountForTheItemOnScreenInARun()
 void DrillRunTest::anAbandonedRunKeepsItsItemAndStartsAfresh()
 {
     DrillRun run(6);
+    run.setItems({0, 5});
     Numbers numbers{{0.0, 0.0, 0.0}};
-    run.begin(0, 5, numbers.random());
-    run.accept(QStringLiteral("a. "));
-    QVERIFY(run.drawNext(0, 5, numbers.random()));
+    run.begin(numbers.random());
+    run.accept();
+    QVERIFY(run.drawNext(numbers.random()));
     QCOMPARE(run.item(), 1);
 
-    // An exercise change: no run, no marks, no transcript; the item stays,
-    // and Siguiente still judges it.
-    run.abandon();
+    // An exercise change: no run, no marks, the item off the screen; it
+    // stays, and Siguiente still judges it.
+    run.setItems({0, 5});
     QVERIFY(!run.goesOn());
-    QVERIFY(run.hasItem());
+    QVERIFY(run.hasItem() && !run.itemOnScreen() && run.awaitsAnswer());
     QCOMPARE(run.item(), 1);
     QVERIFY(!run.isAnswered(0));
-    QCOMPARE(run.transcript(), QString());
-    run.accept(QStringLiteral("b. "));
+    run.accept();
     QVERIFY(run.isAnswered(1));
-    QCOMPARE(run.transcript(), QStringLiteral("b. "));
     QVERIFY(!run.goesOn());
 
     // The next run finds every item of its exercise again, the one just
     // accepted included.
-    run.begin(0, 5, numbers.random());
+    run.begin(numbers.random());
     std::set<int> shown{run.item()};
-    for (run.accept(QString()); run.drawNext(0, 5, numbers.random()); run.accept(QString()))
+    for (run.accept(); run.drawNext(numbers.random()); run.accept())
         shown.insert(run.item());
     QCOMPARE(shown, (std::set<int>{0, 1, 2, 3, 4, 5}));
+}
+
+void DrillRunTest::whatTheWindowShows_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("state");
+    // The state after the steps: g = a run goes on, b = it has begun since
+    // the items were chosen, s = the item is on screen, w = it waits for its
+    // answer; "-" for each that does not hold.
+    const QStringList chosen{"choose"};
+    QTest::newRow("chosen") << chosen << "----";
+    QTest::newRow("Comenzar") << chosen + QStringList{"begin"} << "gbsw";
+    QTest::newRow("answered") << chosen + QStringList{"begin", "accept"} << "gbs-";
+    QTest::newRow("the next item") << chosen + QStringList{"begin", "accept", "next"} << "gbsw";
+    QTest::newRow("the last item answered")
+        << chosen + QStringList{"begin", "accept", "next", "accept"} << "gbs-";
+    QTest::newRow("the run over") << chosen +
+                                         QStringList{"begin", "accept", "next", "accept", "end"}
+                                  << "-b--";
+    QTest::newRow("another exercise after it")
+        << chosen + QStringList{"begin", "accept", "next", "accept", "end", "choose"} << "----";
+    QTest::newRow("another exercise mid-run") << chosen + QStringList{"begin", "choose"} << "---w";
+    QTest::newRow("Comenzar after it")
+        << chosen + QStringList{"begin", "choose", "begin"} << "gbsw";
+}
+
+void DrillRunTest::whatTheWindowShows()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, state);
+    DrillRun run(2);
+    for (const QString& step : steps) {
+        if (step == u"choose")
+            run.setItems({0, 1});
+        else if (step == u"begin")
+            run.begin(Numbers{}.random());
+        else if (step == u"accept")
+            run.accept();
+        else if (step == u"next")
+            QVERIFY(run.drawNext(Numbers{}.random()));
+        else if (step == u"end")
+            run.end();
+    }
+    const QString shown = QString(run.goesOn() ? u'g' : u'-') + (run.hasBegun() ? u'b' : u'-') +
+                          (run.itemOnScreen() ? u's' : u'-') + (run.awaitsAnswer() ? u'w' : u'-');
+    QCOMPARE(shown, state);
 }
 
 QTEST_APPLESS_MAIN(DrillRunTest)

@@ -141,11 +141,11 @@ void ExerciseTablesTest::everyExerciseLiesInsideItsBank()
         std::set<QString> buttons;
         for (const DrillExercise* exercise : table.exercises) {
             const QString name = table.window + u' ' + exercise->code.toString();
-            QVERIFY2(0 <= exercise->first && exercise->first <= exercise->last &&
-                         exercise->last < table.bankSize,
+            QVERIFY2(0 <= exercise->items.first && exercise->items.first <= exercise->items.last &&
+                         exercise->items.last < table.bankSize,
                      qPrintable(name + QStringLiteral(" runs items %1 to %2 of a bank of %3")
-                                           .arg(exercise->first)
-                                           .arg(exercise->last)
+                                           .arg(exercise->items.first)
+                                           .arg(exercise->items.last)
                                            .arg(table.bankSize)));
             QVERIFY2(codes.insert(exercise->code.toString()).second, qPrintable(name));
             QVERIFY2(buttons.insert(QString::fromLatin1(exercise->button)).second,
@@ -164,8 +164,8 @@ void ExerciseTablesTest::everyExerciseRunsToItsEnd_data()
     for (const DrillTable& table : drillTables())
         for (const DrillExercise* exercise : table.exercises)
             QTest::addRow("%s %s", qPrintable(table.window), qPrintable(exercise->code.toString()))
-                << table.window << QByteArray(exercise->button) << exercise->first << exercise->last
-                << table.bankSize;
+                << table.window << QByteArray(exercise->button) << exercise->items.first
+                << exercise->items.last << table.bankSize;
 }
 
 void ExerciseTablesTest::everyExerciseRunsToItsEnd()

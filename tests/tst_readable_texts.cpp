@@ -12,6 +12,7 @@
 #include "app/exercise_catalogue.h"
 #include "app/startup.h"
 #include "construction/construction_item.h"
+#include "construction/construction_window.h"
 #include "construction/vocabulary.h"
 #include "drills/answer_rules.h"
 #include "drills/exercise_descriptions.h"
@@ -325,7 +326,7 @@ void ReadableTextsTest::everyLabelStandsOutFromItsBackground()
     // The sentence-construction window: both badges, each question word on
     // its coloured field, and the wrong-answer message.
     QWidget* construction = showWindow("zoa_prn3");
-    control<QPushButton>(construction, "Command3")->setEnabled(false);
+    qobject_cast<ConstructionWindow*>(construction)->openForExercise();
     auto choose = [construction](const char* name) { chooseOption(construction, name); };
     for (const char* subject : {"Option3D8", "Option3D9"}) {
         choose("Option3D2");

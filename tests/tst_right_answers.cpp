@@ -8,6 +8,7 @@
 // Enter and once with a click on Siguiente.
 
 #include "app/startup.h"
+#include "construction/construction_window.h"
 #include "construction/vocabulary.h"
 #include "drills/transcript.h"
 #include "drills/unit10_bank.h"
@@ -208,9 +209,9 @@ void addRows(const Row* begin, const Row* end)
     QTest::addColumn<bool>("byMouse");
     for (const Row* row = begin; row != end; ++row) {
         const DrillExercise* exercise = exerciseOf(row->window, row->exercise);
-        if (row->item < exercise->first || row->item > exercise->last)
+        if (row->item < exercise->items.first || row->item > exercise->items.last)
             qFatal("item %d is not one of %s's", row->item, row->exercise);
-        const int items = exercise->last - exercise->first + 1;
+        const int items = exercise->items.last - exercise->items.first + 1;
         const QString typed = QString::fromUtf16(row->typed);
         for (const bool byMouse : {false, true})
             QTest::addRow("%s %s item %d \"%s\", %s", row->window,
@@ -219,7 +220,7 @@ void addRows(const Row* begin, const Row* end)
                 << QByteArray(row->window)
                 << QByteArray(row->exercise)
                 // The draw that puts that item of the exercise on screen first.
-                << (row->item - exercise->first + 0.5) / items << row->item << typed
+                << (row->item - exercise->items.first + 0.5) / items << row->item << typed
                 << (row->right ? transcriptLine(*row, typed) : QString()) << byMouse;
     }
 }
@@ -412,8 +413,7 @@ void RightAnswersTest::sentenceConstruction()
     QFETCH(bool, byMouse);
     QWidget* shown = showWindow("zoa_prn3");
     QVERIFY(shown);
-    control<QPushButton>(shown, "Command3")->setEnabled(false);
-    control<QPushButton>(shown, "Command1")->setEnabled(true);
+    qobject_cast<ConstructionWindow*>(shown)->openForExercise();
     for (const QByteArray& name : options)
         chooseOption(shown, name.constData());
     desktop->scriptRandom({(set + 0.5) / sentenceSetCount, wordDraw});

@@ -247,8 +247,8 @@ void TransformationWindowTest::wholeRunWithPictures_data()
     QTest::addColumn<int>("last");
     for (const TransformationExercise& row : transformationExercises)
         QTest::newRow(qPrintable(row.row.exercise.code.toString()))
-            << QString::fromLatin1(row.row.exercise.button) << row.row.exercise.first
-            << row.row.exercise.last;
+            << QString::fromLatin1(row.row.exercise.button) << row.row.exercise.items.first
+            << row.row.exercise.items.last;
 }
 
 void TransformationWindowTest::wholeRunWithPictures()

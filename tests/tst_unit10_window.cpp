@@ -91,7 +91,8 @@ void Unit10WindowTest::wholeRunsShowTheRightPictures_data()
     QTest::addColumn<int>("last");
     for (const ExerciseRow& row : unit10Exercises)
         QTest::newRow(qPrintable(row.exercise.code.toString()))
-            << QString::fromLatin1(row.exercise.button) << row.exercise.first << row.exercise.last;
+            << QString::fromLatin1(row.exercise.button) << row.exercise.items.first
+            << row.exercise.items.last;
 }
 
 void Unit10WindowTest::wholeRunsShowTheRightPictures()

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <string_view>
 
 namespace {
 
@@ -27,7 +28,7 @@ const QString crlf = QStringLiteral("\r\n");
 } // namespace
 
 TransformationWindow::TransformationWindow(QWidget* parent)
-    : DrillWindow(parent)
+    : DrillWindow(int(transformationBank.size()), parent)
 {
     setObjectName(registryName.toString());
     setWindowTitle(QStringLiteral(
@@ -47,85 +48,87 @@ TransformationWindow::TransformationWindow(QWidget* parent)
     // clang-format off
     QWidget* w = background;
     makeTranscriptBox(twips(240, 1080, 9135, 2775));
-    Image1 = new PictureBox("Image1", twips(2235, 3960, 615, 615), PictureBox::Fit::Centre, w);
-    Image1->setAccessibleName(QStringLiteral("Persona"));
-    Label8 = makeLabel(w, "Label8", twips(360, 4200, 1815, 375),  "", look.onWhite);
-    Label9 = makeLabel(w, "Label9", twips(2880, 4200, 6495, 375), "", look.onWhite);
-    Label6 = makeLabel(w, "Label6", twips(120, 4680, 1455, 375),  "",
-                       look.lead);
+    personPicture = new PictureBox("Image1", twips(2235, 3960, 615, 615), PictureBox::Fit::Centre, w);
+    personPicture->setAccessibleName(QStringLiteral("Persona"));
+    cueLabel      = makeLabel(w, "Label8", twips(360, 4200, 1815, 375),  "", look.onWhite);
+    sentenceLabel = makeLabel(w, "Label9", twips(2880, 4200, 6495, 375), "", look.onWhite);
+    // The labels either side of the answer box stay empty: the answer is a
+    // whole sentence.
+    makeLabel(w, "Label6", twips(120, 4680, 1455, 375),  "", look.lead);
     makeAnswerBox(twips(1680, 4680, 6180, 405), Palette::black, QColor(255, 255, 192));
-    Label7 = makeLabel(w, "Label7", twips(7965, 4680, 1410, 375), "",
-                       look.tail);
-    Command13 = makeButton(w, "Command13", twips(6600, 5160, 1095, 495), "&Modelo",    look.command);
-    Command12 = makeButton(w, "Command12", twips(7800, 5160, 1095, 495), "So&lución",  look.command);
+    makeLabel(w, "Label7", twips(7965, 4680, 1410, 375), "", look.tail);
+    modelButton    = makeButton(w, "Command13", twips(6600, 5160, 1095, 495), "&Modelo",    look.command);
+    solutionButton = makeButton(w, "Command12", twips(7800, 5160, 1095, 495), "So&lución",  look.command);
     // clang-format on
-    Command4->hide();
-    Command12->hide();
-    Command13->hide();
-    connect(Command12, &QPushButton::clicked, this, &TransformationWindow::showSolution);
-    connect(Command13, &QPushButton::clicked, this, &TransformationWindow::showModel);
+    helpButton()->hide();
+    connect(solutionButton, &QPushButton::clicked, this, &TransformationWindow::showSolution);
+    connect(modelButton, &QPushButton::clicked, this, &TransformationWindow::showModel);
+    // Every run opens with the exercise's model, before its first item.
+    connect(this, &DrillWindow::runBegun, this, &TransformationWindow::showModel);
 
     std::vector<ExerciseRow> rows;
     for (const TransformationExercise& exercise : transformationExercises)
         rows.push_back(exercise.row);
     finishWindow(std::move(rows),
-                 {Command1, Text2, Command2, Command13, Command12, Command3, Command4}, {Text5},
-                 {9540, 6495});
+                 {startButton(), answerBox(), nextButton(), modelButton, solutionButton,
+                  exitButton(), helpButton()},
+                 {transcriptBox()}, {9540, 6495});
     addHoverTexts();
 }
 
 void TransformationWindow::addHoverTexts()
 {
-    hover->add(Command4, QStringLiteral("Información sobre el uso del ejercicio"));
-    hover->add(Command12, QStringLiteral("La solución correcta."));
-    hover->add(Command13, QStringLiteral("El modelo que se debe seguir al hacer el ejercicio."));
-    hover->add(Label2, moviText());
-    hover->add(Label8, [this]() -> std::optional<QString> {
+    HoverTexts* texts = hoverTexts();
+    texts->add(helpButton(), QStringLiteral("Información sobre el uso del ejercicio"));
+    texts->add(solutionButton, QStringLiteral("La solución correcta."));
+    texts->add(modelButton, QStringLiteral("El modelo que se debe seguir al hacer el ejercicio."));
+    texts->add(instructionLabel(), moviText());
+    texts->add(cueLabel, [this]() -> std::optional<QString> {
         if (const TransformationExercise* row = chosenTransformation())
             return row->cueHover.toString();
         return std::nullopt;
     });
-    hover->add(Label9, QStringLiteral("La oración base."));
-    hover->add(Image1, [this]() -> std::optional<QString> {
+    texts->add(sentenceLabel, QStringLiteral("La oración base."));
+    texts->add(personPicture, [this]() -> std::optional<QString> {
         const TransformationExercise* row = chosenTransformation();
         return row ? row->pictureHover.toString() : QString();
     });
-    hover->add(Text2, QStringLiteral("Éste es el espacio donde debe entrar sus soluciones (el "
-                                     "pronombre personal y el verbo)."));
+    texts->add(answerBox(), QStringLiteral("Éste es el espacio donde debe entrar sus soluciones "
+                                           "(el pronombre personal y el verbo)."));
 }
 
 const TransformationExercise* TransformationWindow::chosenTransformation() const
 {
-    const auto row = chosenRow();
-    return row ? &transformationExercises[*row] : nullptr;
+    const DrillExercise* exercise = chosenExercise();
+    if (!exercise)
+        return nullptr;
+    for (const TransformationExercise& row : transformationExercises)
+        if (std::string_view(row.row.exercise.button) == exercise->button)
+            return &row;
+    return nullptr;
 }
 
-void TransformationWindow::resetExercise()
+void TransformationWindow::showState()
 {
-    DrillWindow::resetExercise();
-    Command12->hide();
-    Command13->hide();
-    Image1->clearPicture();
+    DrillWindow::showState();
+    // Modelo and Solución are there from the exercise's first Comenzar.
+    modelButton->setVisible(drillRun().hasBegun());
+    solutionButton->setVisible(drillRun().hasBegun());
 }
 
-void TransformationWindow::clearItemDisplay()
+void TransformationWindow::clearItem(ItemTakenBy)
 {
-    Image1->clearPicture();
-    DrillWindow::clearItemDisplay();
-}
-
-void TransformationWindow::onRunStarted()
-{
-    Command12->show();
-    Command13->show();
-    showModel();
+    cueLabel->clear();
+    sentenceLabel->clear();
+    personPicture->clearPicture();
 }
 
 void TransformationWindow::showItem()
 {
-    Label9->setText(item().baseSentence.toString());
-    Text2->setFocus();
-    Label8->setText(item().cue.toString());
+    sentenceLabel->setText(item().baseSentence.toString());
+    answerBox()->setFocus();
+    cueLabel->setText(item().cue.toString());
+    Ikon();
 }
 
 void TransformationWindow::Ikon()
@@ -134,9 +137,9 @@ void TransformationWindow::Ikon()
         return;
     const int picture = item().picture;
     if (picture == clearPicture)
-        Image1->clearPicture();
+        personPicture->clearPicture();
     else if (picture != keepPicture)
-        showPerson(Image1, picture);
+        showPerson(personPicture, picture);
 }
 
 // The boxes of this window say "Unidades 5 - 10" although its exercises reach
@@ -165,10 +168,10 @@ QString TransformationWindow::transcriptLine(const QString& accepted) const
 
 ShownItem TransformationWindow::shownItem() const
 {
-    return {.baseSentence = Label9->text(),
+    return {.baseSentence = sentenceLabel->text(),
             .cueName = QStringLiteral("Pista"),
-            .cue = Label8->text(),
-            .pictures = {Image1->accessibleDescription()}};
+            .cue = cueLabel->text(),
+            .pictures = {personPicture->accessibleDescription()}};
 }
 
 void TransformationWindow::showSolution()
@@ -181,7 +184,7 @@ void TransformationWindow::showSolution()
             ? answerAndAlternative(item().answer.toString(), item().altAnswer.toString())
             : item().answer.toString();
     desktop().message(this, QStringLiteral("Solución"), solution, Desktop::Icon::Exclamation);
-    Text2->setFocus();
+    answerBox()->setFocus();
 }
 
 void TransformationWindow::showModel()
@@ -191,7 +194,7 @@ void TransformationWindow::showModel()
         return;
     // The model always reads as the bank has it, even once its item is answered.
     const TransformationItem& model =
-        transformationBank[static_cast<std::size_t>(row->row.exercise.first)];
+        transformationBank[static_cast<std::size_t>(row->row.exercise.items.first)];
     QString text;
     if (row->modelLead == ModelLead::Cue)
         text = model.cue.toString();

@@ -24,34 +24,33 @@ public:
     explicit TransformationWindow(QWidget* parent = nullptr);
 
 protected:
-    std::size_t itemCount() const override { return transformationBank.size(); }
     void showItem() override;
+    void clearItem(ItemTakenBy takenBy) override;
+    void showState() override;
     Verdict judge(const QString& tidied) const override;
     QString transcriptLine(const QString& accepted) const override;
     ShownItem shownItem() const override;
     QString runTitle() const override;
     QString refuseTitle() const override;
     QString helpText() const override;
-    void resetExercise() override;
-    void clearItemDisplay() override;
-    void onRunStarted() override;
-    void afterItemShown() override { Ikon(); }
-
-    void showSolution();
-    void showModel();
 
 private:
+    void showSolution();
+    void showModel();
     // Shows the person picture of the item on screen.
     void Ikon();
-    // The item on screen, as the bank holds it.
+    // The item drawn last, as the bank holds it.
     const TransformationItem& item() const
     {
         return transformationBank[std::size_t(drillRun().item())];
     }
+    // The chosen exercise's row of the window's table, found by its button.
     const TransformationExercise* chosenTransformation() const;
     void addHoverTexts();
 
-    QPushButton* Command12 = nullptr;
-    QPushButton* Command13 = nullptr;
-    PictureBox* Image1 = nullptr;
+    QLabel* sentenceLabel = nullptr;       // Label9, the base sentence
+    QLabel* cueLabel = nullptr;            // Label8
+    PictureBox* personPicture = nullptr;   // Image1
+    QPushButton* modelButton = nullptr;    // Command13 "&Modelo"
+    QPushButton* solutionButton = nullptr; // Command12 "So&lución"
 };

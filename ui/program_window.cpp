@@ -47,15 +47,15 @@ QMenu* ProgramWindow::addOnTopMenu(const QString& menuName, const QString& itemC
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Opciones"));
     menu->setObjectName(menuName);
-    mnuOntop = menu->addAction(itemCaption);
-    mnuOntop->setObjectName(QStringLiteral("mnuOntop"));
-    bindOnTopItem(this, mnuOntop);
+    onTopItem = menu->addAction(itemCaption);
+    onTopItem->setObjectName(QStringLiteral("mnuOntop"));
+    bindOnTopItem(this, onTopItem);
     return menu;
 }
 
 void ProgramWindow::toggleOnTop()
 {
-    mnuOntop->trigger();
+    onTopItem->trigger();
 }
 
 void ProgramWindow::pressOnEnter(QLineEdit* box, QPushButton* button)

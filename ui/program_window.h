@@ -70,7 +70,6 @@ protected:
     void tellTheListener(const QString& news, AndTheItem item = AndTheItem::No);
 
     QWidget* background;
-    QAction* mnuOntop = nullptr;
 
 private:
     // What the window looked like when the first box of an action opened.
@@ -81,6 +80,8 @@ private:
     void settleKeysOnceTheActionIsOver();
     void settleKeys(const BeforeTheBox& before);
 
+    // The on-top item of the options menu (mnuOntop).
+    QAction* onTopItem = nullptr;
     std::optional<BeforeTheBox> keysToSettle;
     // The item on screen as a screen reader says it, and the learner's next
     // key in the answer box while the box describes news before it.
