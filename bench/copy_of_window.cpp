@@ -84,6 +84,7 @@ ControlCopy copyOf(const QWidget* control, int parent)
         c.alignment = int(box->alignment());
     } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(control)) {
         c.text = text->toPlainText();
+        c.verticalScrollBar = int(text->verticalScrollBarPolicy());
     } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
         c.text = group->title();
     }

@@ -28,7 +28,8 @@ QDataStream& operator<<(QDataStream& out, const WindowCopy& window)
     for (const ControlCopy& c : window.controls)
         out << qint32(c.kind) << c.name << qint32(c.parent) << c.geometry << c.text << c.font
             << c.picture << c.iconSize << c.visible << qint32(c.frameStyle) << qint32(c.alignment)
-            << c.wordWrap << c.filled << c.background << c.foreground;
+            << c.wordWrap << qint32(c.verticalScrollBar) << c.filled << c.background
+            << c.foreground;
     return out;
 }
 
@@ -43,14 +44,15 @@ QDataStream& operator>>(QDataStream& in, WindowCopy& window)
     in >> controls;
     window.controls.resize(std::size_t(std::max(0, controls)));
     for (ControlCopy& c : window.controls) {
-        qint32 kind = 0, parent = 0, frameStyle = 0, alignment = 0;
+        qint32 kind = 0, parent = 0, frameStyle = 0, alignment = 0, verticalScrollBar = 0;
         in >> kind >> c.name >> parent >> c.geometry >> c.text >> c.font >> c.picture >>
-            c.iconSize >> c.visible >> frameStyle >> alignment >> c.wordWrap >> c.filled >>
-            c.background >> c.foreground;
+            c.iconSize >> c.visible >> frameStyle >> alignment >> c.wordWrap >> verticalScrollBar >>
+            c.filled >> c.background >> c.foreground;
         c.kind = ControlCopy::Kind(kind);
         c.parent = parent;
         c.frameStyle = frameStyle;
         c.alignment = alignment;
+        c.verticalScrollBar = verticalScrollBar;
     }
     return in;
 }
@@ -151,6 +153,7 @@ QWidget* make(const ControlCopy& c, QWidget* parent)
     case Kind::TextBox: {
         auto* box = new QPlainTextEdit(c.text, parent);
         box->setReadOnly(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarPolicy(c.verticalScrollBar));
         return box;
     }
     case Kind::Widget:

@@ -45,6 +45,8 @@ struct ControlCopy {
     int frameStyle = 0;
     int alignment = 0;
     bool wordWrap = false;
+    // A text box's vertical scroll bar: as needed, always off or always on.
+    int verticalScrollBar = Qt::ScrollBarAsNeeded;
     bool filled = false; // paints its own background
     QColor background;
     QColor foreground;

@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
@@ -382,14 +383,33 @@ void iconClickToWindow(const WindowCopy& menuOfCopies)
     }
 }
 
-QString rightAnswer(QWidget* window)
+// The four labels in which a gap window shows its item, in the order the
+// window fills them: the base sentence, the lead, the tail, the person hint.
+constexpr std::array<const char*, 4> itemLabels = {"Label9", "Label6", "Label7", "Label8"};
+using ItemTexts = std::array<QString, 4>;
+
+// The item of the bank the window shows, found by the texts of its labels;
+// none when the labels are empty, at the end of a run.
+const GapItem* itemOnScreen(const QWidget* window)
 {
-    const QString base = window->findChild<QLabel*>(QStringLiteral("Label9"))->text();
-    const QString lead = window->findChild<QLabel*>(QStringLiteral("Label6"))->text();
+    ItemTexts shown;
+    for (std::size_t i = 0; i < itemLabels.size(); ++i)
+        shown[i] = window->findChild<QLabel*>(QLatin1String(itemLabels[i]))->text();
     for (const GapItem& item : unit5Bank)
-        if (item.baseSentence == base && item.lead.toString() + u' ' == lead)
-            return item.answer.toString();
-    return {};
+        if (item.baseSentence == shown[0] && item.lead.toString() + u' ' == shown[1] &&
+            u' ' + item.tail.toString() == shown[2] && item.personHint == shown[3])
+            return &item;
+    return nullptr;
+}
+
+// What the window shows of an item in its labels, read from the bank; empty
+// labels for none.
+ItemTexts textsOf(const GapItem* item)
+{
+    if (!item)
+        return {};
+    return {item->baseSentence.toString(), item->lead.toString() + u' ',
+            u' ' + item->tail.toString(), item->personHint.toString()};
 }
 
 // Enter in the box, and what it starts painted.
@@ -402,34 +422,70 @@ double pressEnter(QLineEdit* box)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-// The twin of a drill window's answer: a bare line edit whose Enter appends a
-// sentence to a read-only text box and clears the line, both placed and
-// lettered as the window's answer box and transcript.
-struct AnswerTwin {
-    QWidget window;
-    QLineEdit* line;
-    QPlainTextEdit* transcript;
-    QString sentence; // what the next Enter appends
+// Makes the window the active one, as a learner's window is while they
+// answer: its answer box has the keys, and draws its focus frame and caret.
+// What the change repaints is painted before the next Enter is timed. A box
+// without the keys draws less, and its Enter weighs nothing like a learner's.
+void takeTheKeys(QWidget* window)
+{
+    window->activateWindow();
+    if (!waitFor([window] { return window->isActiveWindow(); }))
+        qFatal("bench: %s did not become the active window", qPrintable(window->objectName()));
+    QCoreApplication::processEvents();
+}
 
-    explicit AnswerTwin(const QWidget* drill)
-        : line(new QLineEdit(&window))
-        , transcript(new QPlainTextEdit(&window))
+// The twin of a drill window's right answer: the twin of the window as a run
+// shows it, whose bare line edit's Enter does what the window does to the
+// screen. It appends the sentence to the read-only text box, shows the next
+// item's four texts in the labels of the item (the same fonts, places and
+// colours as the window's), or empties them and gives Comenzar the keys at
+// the end of the run, and clears the line.
+struct AnswerTwin {
+    QPointer<QWidget> window;
+    QLineEdit* line = nullptr;
+    QPlainTextEdit* transcript = nullptr;
+    QPushButton* start = nullptr;
+    std::array<QLabel*, 4> labels{};
+    // What the next Enter appends and shows.
+    QString sentence;
+    ItemTexts next;
+
+    explicit AnswerTwin(const WindowCopy& drill, const QString& name)
+        : window(buildTwin(drill, name))
+        , line(window->findChild<QLineEdit*>(QStringLiteral("Text2")))
+        , transcript(window->findChild<QPlainTextEdit*>(QStringLiteral("Text5")))
+        , start(window->findChild<QPushButton*>(QStringLiteral("Command1")))
     {
-        const auto* answer = drill->findChild<QLineEdit*>(QStringLiteral("Text2"));
-        const auto* text = drill->findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
-        window.resize(drill->size());
-        line->setGeometry(answer->geometry());
-        line->setFont(answer->font());
-        transcript->setGeometry(text->geometry());
-        transcript->setFont(text->font());
-        transcript->setReadOnly(true);
+        for (std::size_t i = 0; i < itemLabels.size(); ++i)
+            labels[i] = window->findChild<QLabel*>(QLatin1String(itemLabels[i]));
         QObject::connect(line, &QLineEdit::returnPressed, transcript, [this] {
             transcript->moveCursor(QTextCursor::End);
             transcript->insertPlainText(sentence);
+            for (std::size_t i = 0; i < labels.size(); ++i)
+                labels[i]->setText(next[i]);
+            if (next[0].isEmpty()) {
+                start->setEnabled(true);
+                start->setFocus();
+            }
             line->clear();
         });
-        window.show();
-        waitFor([this] { return exposed(&window); });
+        window->show();
+        waitFor([this] { return exposed(window); });
+    }
+    ~AnswerTwin()
+    {
+        if (window)
+            window->close();
+    }
+
+    // Comenzar, untimed: the transcript empty, the run's first item shown.
+    void begin(const ItemTexts& first)
+    {
+        transcript->clear();
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            labels[i]->setText(first[i]);
+        start->setEnabled(false);
+        line->setFocus();
     }
 };
 
@@ -445,30 +501,46 @@ void enterToNextItem()
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text2"));
     auto* transcript = window->findChild<QPlainTextEdit*>(QStringLiteral("Text5"));
     auto* start = window->findChild<QPushButton*>(QStringLiteral("Command1"));
-    auto twin = std::make_unique<AnswerTwin>(window);
-    // The same twin with an empty transcript before every Enter: the same
-    // work at every answer of a run, however long the run has gone on.
-    auto steady = std::make_unique<AnswerTwin>(window);
-    window->activateWindow();
-    waitFor([window] { return exposed(window); });
+    std::unique_ptr<AnswerTwin> twin, steady;
     std::vector<double> firstProgram, firstTwin, lastProgram, lastTwin, lastOverFirst;
     for (int run = 0; run < 9; ++run) {
         start->click();
         QCoreApplication::processEvents();
-        twin->transcript->clear();
+        if (!twin) {
+            // The twins are written down from the window as a run shows it.
+            const WindowCopy copy = copyOfWindow(window);
+            twin = std::make_unique<AnswerTwin>(copy, QStringLiteral("enter twin"));
+            // The same twin with an empty transcript before every Enter: the
+            // same work at every answer of a run, however long the run has
+            // gone on.
+            steady = std::make_unique<AnswerTwin>(copy, QStringLiteral("enter twin, steady"));
+        }
+        const GapItem* item = itemOnScreen(window);
+        twin->begin(textsOf(item));
+        steady->begin(textsOf(item));
+        QCoreApplication::processEvents();
         std::vector<double> thisRun, twinRun, steadyRun;
         while (!start->isEnabled()) {
-            const QString answer = rightAnswer(window);
+            // Without its item the bench knows neither the answer nor what the
+            // twin is to show.
+            if (!item)
+                qFatal("bench: the item on screen is none of the bank's");
+            const QString answer = item->answer.toString();
             const QString before = transcript->toPlainText();
             box->setText(answer);
+            takeTheKeys(window);
             thisRun.push_back(pressEnter(box));
+            item = itemOnScreen(window);
             twin->sentence = transcript->toPlainText().mid(before.size());
+            twin->next = textsOf(item);
             twin->line->setText(answer);
+            takeTheKeys(twin->window);
             twinRun.push_back(pressEnter(twin->line));
             steady->transcript->clear();
             steady->sentence = twin->sentence;
+            steady->next = twin->next;
             steady->line->setText(answer);
-            QCoreApplication::processEvents();
+            takeTheKeys(steady->window);
             steadyRun.push_back(pressEnter(steady->line));
         }
         if (thisRun.size() < 16)
@@ -500,6 +572,7 @@ void enterToNextItem()
 
     // A long paste, refused: tidied, judged and painted; against a bare line
     // edit taking the same paste.
+    takeTheKeys(window);
     start->click();
     auto pasteOf = [](int characters) {
         const QString piece = QStringLiteral("se  lo  ");
