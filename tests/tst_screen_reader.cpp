@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A learner who listens does whole runs by ear: the program runs on a desktop
-// of the test's own with the Orca screen reader, and the test walks it with
-// real keys only, checking step by step what Orca sends to speech. It learns
-// each item as a listener does, from what Orca says, and answers it from the
-// program's banks.
+// of the test's own with the Orca screen reader, both in a PID namespace of
+// their own beside any other Orca (screen_reader_desktop.h), and the test
+// walks it with real keys only, checking step by step what Orca sends to
+// speech. It learns each item as a listener does, from what Orca says, and
+// answers it from the program's banks.
 
 #include "construction/construction_item.h"
 #include "construction/vocabulary.h"
@@ -13,128 +14,20 @@
 #include "drills/transcript.h"
 #include "drills/unit10_bank.h"
 #include "drills/unit5_bank.h"
-#include "patience.h"
 #include "real_desktop.h"
+#include "screen_reader_desktop.h"
 #include "transformation/transformation_bank.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <memory>
-#include <sys/prctl.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
 
-const QString menuFrame = QStringLiteral("ZOArcicios gramaticales --  U. 5-11: pronombres frame.");
 const QString comenzar = QStringLiteral("Comenzar push button.");
 const QString answerBox = QStringLiteral("Respuesta text.");
 const QString gap = QStringLiteral(" … ");
-
-// A process of the desktop: in a process group of its own, which ends with
-// it, and never outliving the test.
-std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList& arguments)
-{
-    auto process = std::make_unique<QProcess>();
-    process->setChildProcessModifier([] {
-        setpgid(0, 0);
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-    });
-    process->start(program, arguments);
-    return process;
-}
-
-// Ends the process and its group: politely first, then for good.
-void endProcess(std::unique_ptr<QProcess>& process)
-{
-    if (!process)
-        return;
-    if (process->state() != QProcess::NotRunning) {
-        const qint64 group = process->processId();
-        ::kill(-pid_t(group), SIGTERM);
-        if (!process->waitForFinished(5000))
-            ::kill(-pid_t(group), SIGKILL);
-        process->waitForFinished(5000);
-    }
-    process.reset();
-}
-
-// What Orca sends to speech, as its debug file records it: one utterance per
-// "SPEECH OUTPUT:" line, which may run on over several lines.
-class SpeechLog {
-public:
-    void open(const QString& path) { file.setFileName(path); }
-
-    // Waits until an utterance after the last one taken matches, and takes it
-    // and all before it. On a busy machine speech comes later, never not at all.
-    QString waitFor(const std::function<bool(const QString&)>& matches, const QString& what)
-    {
-        const QDeadlineTimer deadline(patienceMs);
-        while (true) {
-            readMore();
-            for (qsizetype at = taken; at < heard.size(); ++at) {
-                if (matches(heard[at])) {
-                    taken = at + 1;
-                    return heard[at];
-                }
-            }
-            if (deadline.hasExpired())
-                break;
-            QTest::qWait(20);
-        }
-        failure = QStringLiteral("Orca did not say %1; it said: %2")
-                      .arg(what, heard.mid(taken).join(QStringLiteral(" | ")));
-        return {};
-    }
-
-    QString waitForExactly(const QString& utterance)
-    {
-        return waitFor([&](const QString& said) { return said == utterance; },
-                       QLatin1Char('"') + utterance + QLatin1Char('"'));
-    }
-
-    QString waitForStart(const QString& start)
-    {
-        return waitFor([&](const QString& said) { return said.startsWith(start); },
-                       QStringLiteral("something starting \"%1\"").arg(start));
-    }
-
-    QString failure;
-
-private:
-    void readMore()
-    {
-        if (!file.isOpen() && !file.open(QIODevice::ReadOnly))
-            return;
-        pending += QString::fromUtf8(file.readAll());
-        // An utterance is whole once its closing quote and the voice after
-        // it are there; the rest waits for more of the file.
-        static const QRegularExpression utterance(
-            QStringLiteral("SPEECH OUTPUT: '(.*?)'(?: voice=\\S+)? ?\\{[^\\n]*\\n"),
-            QRegularExpression::DotMatchesEverythingOption);
-        qsizetype consumed = 0;
-        for (const QRegularExpressionMatch& m : utterance.globalMatch(pending)) {
-            heard << m.captured(1);
-            consumed = m.capturedEnd();
-        }
-        pending.remove(0, consumed);
-    }
-
-    QFile file;
-    QString pending;
-    QStringList heard;
-    qsizetype taken = 0;
-};
 
 // Keys as X names them ("alt+3", "Return"), pressed for real.
 bool pressKeys(const QString& keys)
@@ -184,9 +77,6 @@ private slots:
     void constructionItem();
 
 private:
-    // Sets up the learner's own folders, the session bus, the screen reader
-    // and the program; the error is empty when all came up.
-    QString startDesktop();
     // Opens an exercise from the main menu by its icon's access key and
     // starts its run: returns the first item as Orca reads it.
     QString startFromMenu(const QString& accessKey);
@@ -201,86 +91,19 @@ private:
     QString answerRight(const QString& answer, const QString& sentence);
     void backToTheMenu();
 
-    QTemporaryDir home;
-    std::unique_ptr<QProcess> bus;
-    std::unique_ptr<QProcess> screenReader;
-    std::unique_ptr<QProcess> program;
+    ScreenReaderDesktop desktop;
     SpeechLog speech;
 };
 
-QString ScreenReaderTest::startDesktop()
-{
-    if (!home.isValid())
-        return QStringLiteral("no scratch folder");
-    // The learner's own folders, so that nothing of the machine's user is read.
-    const QDir root(home.path());
-    for (const char* folder : {"home", "run", "config/speech-dispatcher", "data", "cache"})
-        root.mkpath(QLatin1String(folder));
-    QFile::setPermissions(root.filePath(QStringLiteral("run")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("HOME", root.filePath(QStringLiteral("home")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("run")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", root.filePath(QStringLiteral("cache")).toLocal8Bit());
-    // Speech needs a sound device to play to, or the speech server never
-    // answers the screen reader: a null device in a private configuration.
-    QFile sound(root.filePath(QStringLiteral("home/.asoundrc")));
-    if (!sound.open(QIODevice::WriteOnly) || sound.write("pcm.!default { type null }\n") < 0)
-        return QStringLiteral("cannot write the sound configuration");
-    sound.close();
-    QFile speechServer(root.filePath(QStringLiteral("config/speech-dispatcher/speechd.conf")));
-    if (!speechServer.open(QIODevice::WriteOnly) ||
-        speechServer.write("AudioOutputMethod \"alsa\"\n"
-                           "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
-                           "DefaultModule espeak-ng\n") < 0)
-        return QStringLiteral("cannot write the speech server's configuration");
-    speechServer.close();
-
-    if (const QString error = RealDesktop::start(); !error.isEmpty())
-        return error;
-
-    bus = startProcess(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address=1")});
-    if (!bus->waitForStarted(patienceMs) || !bus->waitForReadyRead(patienceMs))
-        return QStringLiteral("dbus-daemon did not start: install dbus-daemon (make test does)");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus->readLine().trimmed());
-
-    const QString log = root.filePath(QStringLiteral("orca.log"));
-    screenReader = startProcess(QStringLiteral("/usr/bin/python3"),
-                                {QStringLiteral(ZOA_TESTS_DIR "/orca_line_buffered.py"), log});
-    speech.open(log);
-    if (!screenReader->waitForStarted(patienceMs) ||
-        speech.waitForExactly(QStringLiteral("Screen reader on.")).isEmpty())
-        return QStringLiteral("Orca did not start: install orca, speech-dispatcher and "
-                              "speech-dispatcher-espeak-ng (make test does). ") +
-               speech.failure + QString::fromLocal8Bit(screenReader->readAllStandardError());
-
-    program = startProcess(QCoreApplication::applicationDirPath() + QStringLiteral("/zoa"), {});
-    if (!program->waitForStarted(patienceMs) || speech.waitForExactly(menuFrame).isEmpty())
-        return QStringLiteral("the main menu was not read: ") + speech.failure;
-    return {};
-}
-
 void ScreenReaderTest::initTestCase()
 {
-    const QString error = startDesktop();
+    const QString error = desktop.startWithTheProgram(speech);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void ScreenReaderTest::cleanupTestCase()
 {
-    endProcess(program);
-    endProcess(screenReader);
-    // The speech server leaves the screen reader's process group as it
-    // starts; its pid file names it.
-    QFile pidFile(home.filePath(QStringLiteral("run/speech-dispatcher/pid/speech-dispatcher.pid")));
-    if (pidFile.open(QIODevice::ReadOnly))
-        if (const int pid = pidFile.readAll().trimmed().toInt(); pid > 0)
-            ::kill(pid, SIGTERM);
-    endProcess(bus);
-    RealDesktop::stop();
+    desktop.stop();
 }
 
 QString ScreenReaderTest::itemReadWithTheAnswerBox()
@@ -324,7 +147,7 @@ QString ScreenReaderTest::answerRight(const QString& answer, const QString& sent
 void ScreenReaderTest::backToTheMenu()
 {
     QVERIFY(pressKeys(QStringLiteral("alt+s")));
-    QVERIFY2(!speech.waitForExactly(menuFrame).isEmpty(), qPrintable(speech.failure));
+    QVERIFY2(!speech.waitForExactly(mainMenuFrame).isEmpty(), qPrintable(speech.failure));
 }
 
 void ScreenReaderTest::wholeUnit5RunByEar()
@@ -459,6 +282,19 @@ int main(int argc, char* argv[])
     // The test drives the desktop from outside: it shows no window, and is no
     // program that the screen reader reads.
     QCoreApplication application(argc, argv);
+    // --desktop-only: the desktop alone, started and ended as the walk's is,
+    // with Orca reading the main menu and no key pressed; what
+    // tst_screen_reader_beside_orca runs beside another Orca.
+    if (argc == 2 && qstrcmp(argv[1], "--desktop-only") == 0) {
+        ScreenReaderDesktop desktop;
+        SpeechLog speech;
+        const QString error = desktop.startWithTheProgram(speech);
+        desktop.stop();
+        std::fprintf(stderr, "%s\n",
+                     error.isEmpty() ? "the desktop came up, and Orca read the main menu"
+                                     : qPrintable(error));
+        return error.isEmpty() ? 0 : 1;
+    }
     ScreenReaderTest suite;
     return QTest::qExec(&suite, argc, argv);
 }
