@@ -292,9 +292,14 @@ void DrillWindow::startRun()
     shared.transcript->clear();
     if (chosen)
         run.begin([] { return desktop().random(); });
-    showState();
-    if (!run.hasItem())
+    if (!run.hasItem()) {
+        showState();
         return;
+    }
+    // Comenzar, which has the keys, gives way once the answer box has them:
+    // a screen reader hears them arrive there, and reads the item.
+    shared.answer->setFocus();
+    showState();
     emit runBegun();
     showItem();
     describeItemOnScreen();

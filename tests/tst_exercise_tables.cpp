@@ -8,6 +8,7 @@
 
 #include "app/exercise_catalogue.h"
 #include "app/startup.h"
+#include "drills/spoken_item.h"
 #include "drills/unit10_bank.h"
 #include "drills/unit10_exercises.h"
 #include "drills/unit10_window.h"
@@ -61,6 +62,21 @@ const DrillTable* tableOf(const std::vector<DrillTable>& tables, const QString& 
     return nullptr;
 }
 
+// An exercise's code as each place writes it, without the marks around it:
+// the caption "5/&3", the code "5/3:" or "5/3.", the picture "5-3" all say
+// "5/3"; "3&+4+7" and "3plus4plus7" say "3+4+7"; "5/&9 +" says "5/9".
+QString bareCode(QString text)
+{
+    text.remove(u'&');
+    text.replace(QStringLiteral("plus"), QStringLiteral("+"));
+    text.replace(u'-', u'/');
+    if (text.endsWith(QStringLiteral(" +")))
+        text.chop(2);
+    while (text.endsWith(u'.') || text.endsWith(u':'))
+        text.chop(1);
+    return text;
+}
+
 // The texts that tell the item on screen (the cue or person hint is the
 // line beside the base sentence), and the bank's answer to it.
 struct ItemText {
@@ -111,14 +127,25 @@ void ExerciseTablesTest::everyIconOpensTheExerciseOfItsCode()
     const DrillTable* table = tableOf(tables, entry.window.toString());
     // Only the construction window, with its one exercise, has no table.
     QCOMPARE(entry.exercise.isEmpty(), table == nullptr);
+    // The icon's caption and picture name one exercise.
+    const QString named = bareCode(entry.caption.toString());
+    QCOMPARE(bareCode(QString::fromLatin1(entry.picture)), named);
     if (table) {
         int withTheCode = 0;
-        for (const DrillExercise* exercise : table->exercises)
-            withTheCode += exercise->code == entry.exercise ? 1 : 0;
+        for (const DrillExercise* exercise : table->exercises) {
+            if (exercise->code != entry.exercise)
+                continue;
+            ++withTheCode;
+            // It opens that exercise, under its code, and describes it.
+            QCOMPARE(bareCode(exercise->code.toString()), named);
+            QCOMPARE(spokenExerciseName(entry.description),
+                     spokenExerciseName(exercise->description));
+        }
         QVERIFY2(withTheCode == 1, qPrintable(QStringLiteral("%1 has %2 exercises of code %3")
                                                   .arg(table->window)
                                                   .arg(withTheCode)
                                                   .arg(entry.exercise.toString())));
+        QCOMPARE(bareCode(entry.code.toString()), named);
     }
 
     MainMenu* menu = menuOnScreen();

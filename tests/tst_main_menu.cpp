@@ -44,6 +44,7 @@ private slots:
     void animationOrder();
     void accentHelp();
     void hoverTexts();
+    void tabReadsTheIconsRowByRow();
     void cerrarEndsEverything();
     void closingThroughTheFrame();
 };
@@ -375,6 +376,27 @@ void MainMenuTest::hoverTexts()
     QVERIFY(status->text().startsWith(lead + QString(48, u' ')));
     QVERIFY(status->text().size() > lead.size() + 48 + 10);
     QVERIFY(!status->text().contains(u'\n'));
+}
+
+// Tab visits the icons as a learner reads the screen, row by row from the
+// left, whatever the order of the catalogue's rows, and then Cerrar.
+void MainMenuTest::tabReadsTheIconsRowByRow()
+{
+    MainMenu* menu = menuOnScreen();
+    QVERIFY(menu);
+    QList<QWidget*> icons;
+    for (const CatalogueRow& row : exerciseCatalogue)
+        icons << findControl<QWidget>(menu, row.icon);
+    std::sort(icons.begin(), icons.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    QList<QWidget*> tabbed{icons.front()};
+    for (QWidget* next = icons.front()->nextInFocusChain(); next != icons.front();
+         next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus && next->isVisible())
+            tabbed << next;
+    QCOMPARE(tabbed.mid(0, icons.size()), icons);
+    QCOMPARE(tabbed.value(icons.size())->objectName(), QStringLiteral("Command1"));
 }
 
 void MainMenuTest::cerrarEndsEverything()

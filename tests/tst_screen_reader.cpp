@@ -14,54 +14,88 @@
 #include "drills/transcript.h"
 #include "drills/unit10_bank.h"
 #include "drills/unit5_bank.h"
+#include "patience.h"
 #include "real_desktop.h"
 #include "screen_reader_desktop.h"
 #include "transformation/transformation_bank.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 #include <cstdio>
+#include <span>
 #include <utility>
 
 namespace {
 
 const QString comenzar = QStringLiteral("Comenzar push button.");
 const QString answerBox = QStringLiteral("Respuesta text.");
-const QString gap = QStringLiteral(" … ");
+const QString refusal = QStringLiteral("No es correcto. Vuelva a probarlo.");
 
-// Keys as X names them ("alt+3", "Return"), pressed for real.
-bool pressKeys(const QString& keys)
+// A key as X names it ("Return", "BackSpace"), pressed for real.
+bool pressKey(const QString& key)
 {
-    return RealDesktop::run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+    return RealDesktop::run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
 }
 
-// Types the text as a learner at an English keyboard does: the Spanish
-// letters and marks with the keys that give them in an answer box.
-bool typeText(const QString& text)
+// The key of an English keyboard that types a letter or mark in an answer
+// box, as X names it, and what Orca says as it echoes that key.
+struct Key {
+    QString name;
+    QString echo;
+};
+
+Key keyFor(QChar letter)
 {
+    // The Spanish letters and marks come from the keys that give them.
     static const std::pair<QChar, QChar> accentKeys[] = {
         {u'á', u'\''}, {u'é', u';'}, {u'í', u'`'}, {u'ó', u'\\'},
         {u'ú', u'/'},  {u'ñ', u'['}, {u'¡', u'@'}, {u'¿', u'#'},
     };
-    QString keys;
-    for (const QChar letter : text) {
-        QChar key = letter;
-        for (const auto& [spanish, english] : accentKeys)
-            if (letter == spanish)
-                key = english;
-        if (key.unicode() > 0x7e)
-            qFatal("no key of an English keyboard types %s", qPrintable(QString(letter)));
-        keys += key;
-    }
-    return RealDesktop::run(
-        QStringLiteral("xdotool"),
-        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), keys});
+    for (const auto& [spanish, english] : accentKeys)
+        if (letter == spanish)
+            letter = english;
+    static const std::pair<QChar, Key> marks[] = {
+        {u' ', {"space", "space"}},
+        {u'\'', {"apostrophe", "apostrophe"}},
+        {u';', {"semicolon", "semicolon"}},
+        {u'`', {"grave", "grave"}},
+        {u'\\', {"backslash", "backslash"}},
+        {u'/', {"slash", "slash"}},
+        {u'[', {"bracketleft", "left bracket"}},
+        {u'@', {"at", "at"}},
+        {u'#', {"numbersign", "number"}},
+        {u'.', {"period", "dot"}},
+        {u',', {"comma", "comma"}},
+        {u'?', {"question", "question"}},
+        {u'!', {"exclam", "exclaim"}},
+    };
+    for (const auto& [mark, key] : marks)
+        if (letter == mark)
+            return key;
+    if (!letter.isLetterOrNumber() || letter.unicode() > 0x7e)
+        qFatal("no key of an English keyboard types %s", qPrintable(QString(letter)));
+    return {QString(letter), QString(letter)};
 }
 
 // The sentence a right answer completes, as the program confirms it.
 QString confirmation(const QString& sentence)
 {
-    return QStringLiteral("notification Correcto: ") + AnswerRules::trimBlanks(sentence);
+    return QStringLiteral("notification Correcto. ") + AnswerRules::trimBlanks(sentence);
+}
+
+// A gap item as a listener hears it: the base sentence, the words before the
+// gap, "hueco" for the gap, the words after it; the sentence ends with the
+// gap where only its full stop follows.
+QString heardGapSentence(const GapItem& item)
+{
+    QStringList words{item.lead.toString(), QStringLiteral("hueco")};
+    if (item.tail != u".")
+        words << item.tail.toString();
+    words.removeAll(QString());
+    QString sentence = words.join(u' ');
+    sentence[0] = sentence[0].toUpper();
+    return sentence.endsWith(u'.') ? sentence : sentence + u'.';
 }
 
 } // namespace
@@ -70,22 +104,42 @@ class ScreenReaderTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void cleanupTestCase();
+    void theProgramSaysItSpeaksSpanish();
     void wholeUnit5RunByEar();
+    void aVerdictAfterABoxComesFirst();
     void unit10ItemWithItsPersonAndSymbol();
     void transformationItemsWithModelCueAndPicture();
-    void constructionItem();
+    void constructionItemAndChoices();
 
 private:
-    // Opens an exercise from the main menu by its icon's access key and
-    // starts its run: returns the first item as Orca reads it.
-    QString startFromMenu(const QString& accessKey);
+    // Types the text key by key, each key once Orca has echoed the one before,
+    // as a listener types. The toolkit hands every key to the screen reader
+    // before it acts on it, and gives up waiting for its answer after a tenth
+    // of a second: keys sent faster may then come out of order on a busy
+    // machine.
+    bool typeText(const QString& text);
+    // Deletes that many letters before the caret, each once Orca has echoed
+    // the key.
+    bool deleteLetters(qsizetype count);
+    // An access key: Alt held, the key pressed once Orca has echoed Alt, and
+    // Alt let go once what the key does has been heard (`heard`), as a
+    // listener does; were Alt let go before the toolkit had the key, Alt alone
+    // would open the menu bar.
+    bool altKey(const QString& key, const std::function<bool()>& heard);
+    bool altKey(const QString& key, const QString& heard);
+    // Opens an exercise from the main menu by its icon's access key: Comenzar
+    // gets the keys and says the exercise; then starts its run and returns
+    // the first item as Orca reads it.
+    QString startFromMenu(const QString& accessKey, const QString& exercise);
     // Chooses a transformation exercise by its access key and starts it: the
     // model's box is read whole and closed; returns the first item as Orca
     // reads it then.
-    QString startAfterTheModel(const QString& accessKey);
-    // The item Orca reads with the answer box after Comenzar or after a box.
-    QString itemReadWithTheAnswerBox();
+    QString startAfterTheModel(const QString& accessKey, const QString& exerciseSaid);
+    // The item Orca reads with the answer box after Comenzar or after a box,
+    // after the answer in the box where there is one.
+    QString itemReadWithTheAnswerBox(const QString& answer = {});
     // Types the answer with Enter, and waits for the confirmation: returns
     // the next item it names.
     QString answerRight(const QString& answer, const QString& sentence);
@@ -101,16 +155,61 @@ void ScreenReaderTest::initTestCase()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
+void ScreenReaderTest::cleanup()
+{
+    // A walk that failed half-way leaves its window open: the next starts
+    // from the main menu again.
+    if (QTest::currentTestFailed())
+        altKey(QStringLiteral("s"), mainMenuFrame);
+}
+
 void ScreenReaderTest::cleanupTestCase()
 {
     desktop.stop();
 }
 
-QString ScreenReaderTest::itemReadWithTheAnswerBox()
+bool ScreenReaderTest::typeText(const QString& text)
+{
+    for (const QChar letter : text) {
+        const Key key = keyFor(letter);
+        if (!pressKey(key.name) || speech.waitForExactly(key.echo + u' ').isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool ScreenReaderTest::deleteLetters(qsizetype count)
+{
+    for (qsizetype letter = 0; letter < count; ++letter)
+        if (!pressKey(QStringLiteral("BackSpace")) ||
+            speech.waitForExactly(QStringLiteral("backspace ")).isEmpty())
+            return false;
+    return true;
+}
+
+bool ScreenReaderTest::altKey(const QString& key, const std::function<bool()>& heard)
+{
+    const auto xdotool = [](const char* action, const QString& name) {
+        return RealDesktop::run(QStringLiteral("xdotool"), {QLatin1String(action), name});
+    };
+    const bool done = xdotool("keydown", QStringLiteral("alt")) &&
+                      !speech.waitForExactly(QStringLiteral("left alt ")).isEmpty() &&
+                      xdotool("key", key) && heard();
+    return xdotool("keyup", QStringLiteral("alt")) && done;
+}
+
+bool ScreenReaderTest::altKey(const QString& key, const QString& heard)
+{
+    return altKey(key, [&] { return !speech.waitForExactly(heard).isEmpty(); });
+}
+
+QString ScreenReaderTest::itemReadWithTheAnswerBox(const QString& answer)
 {
     if (speech.waitForExactly(answerBox).isEmpty())
         return {};
-    // Orca reads the box's text, if any, then its description: the item.
+    // Orca reads the box's text whole, if any, then its description: the item.
+    if (!answer.isEmpty() && speech.waitForExactly(answer + u'.').isEmpty())
+        return {};
     return speech.waitFor(
         [](const QString& said) {
             return said.endsWith(u'.') && said.contains(u' ') && !said.startsWith(u"notification");
@@ -118,27 +217,26 @@ QString ScreenReaderTest::itemReadWithTheAnswerBox()
         QStringLiteral("the item"));
 }
 
-QString ScreenReaderTest::startFromMenu(const QString& accessKey)
+QString ScreenReaderTest::startFromMenu(const QString& accessKey, const QString& exercise)
 {
-    if (!pressKeys(accessKey) || speech.waitForExactly(comenzar).isEmpty() ||
-        !pressKeys(QStringLiteral("Return")))
+    if (!altKey(accessKey, comenzar) || speech.waitForExactly(exercise).isEmpty() ||
+        !pressKey(QStringLiteral("Return")))
         return {};
     return itemReadWithTheAnswerBox();
 }
 
-QString ScreenReaderTest::startAfterTheModel(const QString& accessKey)
+QString ScreenReaderTest::startAfterTheModel(const QString& accessKey, const QString& exerciseSaid)
 {
-    if (!pressKeys(accessKey) || speech.waitForExactly(comenzar).isEmpty() ||
-        !pressKeys(QStringLiteral("Return")) ||
+    if (!altKey(accessKey, exerciseSaid) || !pressKey(QStringLiteral("Return")) ||
         speech.waitForExactly(QStringLiteral("alert Modelo.")).isEmpty() ||
-        !pressKeys(QStringLiteral("Return")))
+        !pressKey(QStringLiteral("Return")))
         return {};
     return itemReadWithTheAnswerBox();
 }
 
 QString ScreenReaderTest::answerRight(const QString& answer, const QString& sentence)
 {
-    if (!typeText(answer) || !pressKeys(QStringLiteral("Return")))
+    if (!typeText(answer) || !pressKey(QStringLiteral("Return")))
         return {};
     const QString confirmed = speech.waitForStart(confirmation(sentence) + u' ');
     return confirmed.mid(confirmation(sentence).size() + 1);
@@ -146,40 +244,49 @@ QString ScreenReaderTest::answerRight(const QString& answer, const QString& sent
 
 void ScreenReaderTest::backToTheMenu()
 {
-    QVERIFY(pressKeys(QStringLiteral("alt+s")));
-    QVERIFY2(!speech.waitForExactly(mainMenuFrame).isEmpty(), qPrintable(speech.failure));
+    QVERIFY2(altKey(QStringLiteral("s"), mainMenuFrame), qPrintable(speech.failure));
+}
+
+void ScreenReaderTest::theProgramSaysItSpeaksSpanish()
+{
+    // What a screen reader that switches voices asks the program.
+    QProcess probe;
+    probe.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(ZOA_TESTS_DIR "/application_locale.py"), QStringLiteral("zoa")});
+    QVERIFY(probe.waitForFinished(patienceMs));
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QStringLiteral("es_ES"));
 }
 
 void ScreenReaderTest::wholeUnit5RunByEar()
 {
-    // 5/3: twelve items, each "base sentence. Words before … ." with its answer.
+    // 5/3: twelve items, each "base sentence. Words before hueco." with its answer.
     auto itemOf = [](const QString& spoken) -> const GapItem* {
-        for (std::size_t i = 0; i <= 11; ++i) {
-            const GapItem& item = unit5Bank[i];
-            if (spoken == item.baseSentence.toString() + u' ' + item.lead.toString() + gap +
-                              item.tail.toString())
+        for (const GapItem& item : Unit5Bank::exercise3)
+            if (spoken == item.baseSentence.toString() + u' ' + heardGapSentence(item))
                 return &item;
-        }
         return nullptr;
     };
-    QString spoken = startFromMenu(QStringLiteral("alt+3"));
+    QString spoken =
+        startFromMenu(QStringLiteral("3"),
+                      QStringLiteral("Unidad 5, ejercicio 3. Termine la oración según el modelo."));
     QVERIFY2(itemOf(spoken), qPrintable(speech.failure + spoken));
 
-    // Refused twice: each box is read, then the item again with the keys; the
-    // second time the Solución button's arrival is said, once.
-    const QString refusal = QStringLiteral("No es correcto. Vuelva a probarlo.");
-    for (int refusals = 1; refusals <= 2; ++refusals) {
-        QVERIFY(typeText(QStringLiteral("xx")) && pressKeys(QStringLiteral("Return")));
+    // Refused twice: each box is read, then the answer whole and the item
+    // again with the keys; the second time the Solución button's arrival is
+    // said, once.
+    for (const QString& wrong : {QStringLiteral("lo veo"), QStringLiteral("para mi")}) {
+        QVERIFY2(typeText(wrong) && pressKey(QStringLiteral("Return")), qPrintable(speech.failure));
         QVERIFY2(!speech.waitForExactly(refusal).isEmpty(), qPrintable(speech.failure));
-        QVERIFY(pressKeys(QStringLiteral("Return")));
-        QCOMPARE(itemReadWithTheAnswerBox(), spoken);
-        QVERIFY(pressKeys(QStringLiteral("ctrl+a")));
+        QVERIFY(pressKey(QStringLiteral("Return")));
+        QCOMPARE(itemReadWithTheAnswerBox(wrong), spoken);
+        if (wrong == u"para mi")
+            QVERIFY2(!speech
+                          .waitForExactly(QStringLiteral("notification Ya puede ver la solución "
+                                                         "con el botón Solución, Alt más L."))
+                          .isEmpty(),
+                     qPrintable(speech.failure));
+        QVERIFY2(deleteLetters(wrong.size()), qPrintable(speech.failure));
     }
-    QVERIFY2(!speech
-                  .waitForExactly(QStringLiteral(
-                      "notification Ya puede ver la solución: botón Solución, Alt+L."))
-                  .isEmpty(),
-             qPrintable(speech.failure));
 
     // Every right answer is confirmed, and the next item follows.
     for (int answered = 1; answered < 12; ++answered) {
@@ -191,31 +298,65 @@ void ScreenReaderTest::wholeUnit5RunByEar()
         QVERIFY2(itemOf(spoken), qPrintable(speech.failure + spoken));
     }
     // The last answer ends the run: its box says so.
-    QVERIFY(typeText(itemOf(spoken)->answer.toString()) && pressKeys(QStringLiteral("Return")));
+    QVERIFY(typeText(itemOf(spoken)->answer.toString()) && pressKey(QStringLiteral("Return")));
     QVERIFY2(!speech
                   .waitForExactly(QStringLiteral("El ejercicio ha terminado. Si quiere "
                                                  "recomenzarlo, haga clic en \"Comenzar\"."))
                   .isEmpty(),
              qPrintable(speech.failure));
-    QVERIFY(pressKeys(QStringLiteral("Return")));
+    QVERIFY(pressKey(QStringLiteral("Return")));
     QVERIFY2(!speech.waitForExactly(comenzar).isEmpty(), qPrintable(speech.failure));
+
+    // Another exercise by its access key: the keys stay on Comenzar, and the
+    // exercise is said, with the instruction the window shows.
+    QVERIFY2(altKey(QStringLiteral("7"), QStringLiteral("notification Unidad 5, ejercicio 7 a. "
+                                                        "Termine la oración según el modelo.")),
+             qPrintable(speech.failure));
+    backToTheMenu();
+}
+
+void ScreenReaderTest::aVerdictAfterABoxComesFirst()
+{
+    // 5/7/b: the answer opens the sentence. A small letter is put right with
+    // a box; once it is closed, the answer box says the verdict, then the
+    // next item.
+    const QString spoken = startFromMenu(
+        QStringLiteral("7"), QStringLiteral("Unidad 5, ejercicio 7 b. Conteste según el modelo."));
+    const GapItem* item = nullptr;
+    for (const GapItem& each : Unit5Bank::exercise7b)
+        if (spoken.startsWith(each.baseSentence.toString() + u' ' + heardGapSentence(each)))
+            item = &each;
+    QVERIFY2(item, qPrintable(speech.failure + spoken));
+    const QString answer = item->answer.toString();
+    QVERIFY2(typeText(answer.left(1).toLower() + answer.mid(1)) &&
+                 pressKey(QStringLiteral("Return")),
+             qPrintable(speech.failure));
+    QVERIFY2(!speech.waitForExactly(QStringLiteral("¡Atención a las mayúsculas!")).isEmpty(),
+             qPrintable(speech.failure));
+    QVERIFY(pressKey(QStringLiteral("Return")));
+    QVERIFY2(!speech.waitForExactly(answerBox).isEmpty(), qPrintable(speech.failure));
+    const QString sentence =
+        transcriptEntry(item->lead.toString(), answer, item->tail.toString()).trimmed();
+    const QString verdict = QStringLiteral("Correcto. ") + sentence + u' ';
+    QVERIFY2(!speech.waitForStart(verdict).isEmpty(), qPrintable(speech.failure));
     backToTheMenu();
 }
 
 void ScreenReaderTest::unit10ItemWithItsPersonAndSymbol()
 {
-    // 10/6: "Words before … words after. Persona: …" and, where the item has
-    // one, its preposition's symbol.
-    const QString spoken = startFromMenu(QStringLiteral("alt+6"));
+    // 10/6: "Words before hueco words after." and the person in words, and,
+    // where the item has one, its preposition's symbol; no mark spelled out.
+    const QString spoken = startFromMenu(
+        QStringLiteral("6"),
+        QStringLiteral("Unidad 10, ejercicio 6. Complete con la preposición y el pronombre "
+                       "personal adecuado."));
     const Unit10Item* found = nullptr;
-    for (std::size_t i = 16; i <= 28; ++i) {
-        const GapItem& text = unit10Bank[i].text;
-        if (spoken.startsWith(
-                AnswerRules::trimBlanks(text.lead.toString() + gap + text.tail.toString()) +
-                QStringLiteral(" Persona: ")))
-            found = &unit10Bank[i];
-    }
+    for (const Unit10Item& each : Unit10Bank::exercise6)
+        if (spoken.startsWith(heardGapSentence(each.text) + u' '))
+            found = &each;
     QVERIFY2(found, qPrintable(speech.failure + spoken));
+    QVERIFY2(spoken.contains(QStringLiteral(" persona")) && !spoken.contains(u'·'),
+             qPrintable(spoken));
     const GapItem& item = found->text;
     QVERIFY2(!answerRight(item.answer.toString(),
                           transcriptEntry(item.lead.toString(), item.answer.toString(),
@@ -227,42 +368,51 @@ void ScreenReaderTest::unit10ItemWithItsPersonAndSymbol()
 
 void ScreenReaderTest::transformationItemsWithModelCueAndPicture()
 {
-    auto itemOf = [](const QString& spoken, std::size_t first,
-                     std::size_t last) -> const TransformationItem* {
-        for (std::size_t i = first; i <= last; ++i)
-            if (spoken.startsWith(transformationBank[i].baseSentence.toString() + u' '))
-                return &transformationBank[i];
+    auto itemOf = [](const QString& spoken,
+                     std::span<const TransformationItem> items) -> const TransformationItem* {
+        for (const TransformationItem& item : items)
+            if (spoken.startsWith(item.baseSentence.toString() + u' '))
+                return &item;
         return nullptr;
     };
-    // 5/8: Comenzar shows the model in a box, read whole; then the item and its cue.
-    QString spoken = startAfterTheModel(QStringLiteral("alt+5"));
-    const TransformationItem* item = itemOf(spoken, 15, 25);
+    // 5/8: Comenzar shows the model in a box, read whole; then the item and
+    // its cue, the word that goes first.
+    QString spoken = startAfterTheModel(
+        QStringLiteral("5"),
+        QStringLiteral("Unidad 5, ejercicio 8. Transforme la oración según el modelo."));
+    const TransformationItem* item = itemOf(spoken, TransformationBank::exercise5_8);
     QVERIFY2(item, qPrintable(speech.failure + spoken));
-    QCOMPARE(spoken, item->baseSentence.toString() + QStringLiteral(" Pista: ") +
-                         item->cue.toString() + u'.');
+    QCOMPARE(spoken, item->baseSentence.toString() + QStringLiteral(" Pista, ") +
+                         item->cue.toString().remove(QStringLiteral("!! ")) + u'.');
     QVERIFY2(!answerRight(item->answer.toString(), item->answer.toString()).isEmpty(),
              qPrintable(speech.failure));
 
     // 11/12, chosen in the window: the person picture says whom the learner speaks to.
-    spoken = startAfterTheModel(QStringLiteral("alt+2"));
-    item = itemOf(spoken, 57, 71);
+    spoken = startAfterTheModel(
+        QStringLiteral("2"), QStringLiteral("Unidad 11, ejercicio 12. Conteste según el modelo."));
+    item = itemOf(spoken, TransformationBank::exercise11_12);
     QVERIFY2(item, qPrintable(speech.failure + spoken));
-    QVERIFY2(spoken.contains(QStringLiteral(" Persona: ")), qPrintable(spoken));
+    QVERIFY2(spoken.contains(QStringLiteral(" persona")), qPrintable(spoken));
     QVERIFY2(!answerRight(item->answer.toString(), item->answer.toString()).isEmpty(),
              qPrintable(speech.failure));
     backToTheMenu();
 }
 
-void ScreenReaderTest::constructionItem()
+void ScreenReaderTest::constructionItemAndChoices()
 {
-    // The sentence set's picture, by its scene and its words.
-    const QString spoken = startFromMenu(QStringLiteral("alt+9"));
+    // Comenzar says what to choose and do; the item is the sentence set's
+    // picture, by its scene and its words.
+    const QString spoken = startFromMenu(
+        QStringLiteral("9"),
+        QStringLiteral("Elija la actividad, el tipo de pregunta, la persona del sujeto y la del "
+                       "complemento indirecto. Luego pulse Comenzar y escriba la oración, la "
+                       "pregunta o la respuesta que pide la imagen."));
     int set = -1;
     for (int each = 0; each < sentenceSetCount; ++each)
-        if (spoken.endsWith(QStringLiteral(" Palabras: ") +
+        if (spoken.endsWith(QStringLiteral(" Palabras, ") +
                             Vocabulary::words().rowWords[std::size_t(each)] + u'.'))
             set = each;
-    QVERIFY2(spoken.startsWith(QStringLiteral("Imagen: ")) && set >= 0,
+    QVERIFY2(spoken.startsWith(QStringLiteral("Imagen. ")) && set >= 0,
              qPrintable(speech.failure + spoken));
     // The window opens on a statement with subject and indirect object in the
     // third person.
@@ -272,8 +422,39 @@ void ScreenReaderTest::constructionItem()
         AnswerRules::capitaliseAt(
             buildItem(choice, Vocabulary::words(), [] { return 0.0; }).modelAnswer, 0)
             .text;
-    QVERIFY2(answerRight(sentence, sentence).startsWith(QStringLiteral("Imagen: ")),
+    QVERIFY2(answerRight(sentence, sentence).startsWith(QStringLiteral("Imagen. ")),
              qPrintable(speech.failure));
+
+    // Modelo, then Comenzar with the keys still in the answer box: the new
+    // item is said.
+    QVERIFY2(
+        altKey(QStringLiteral("m"),
+               [&] {
+                   return !speech.waitForStart(QStringLiteral("notification Modelo, ")).isEmpty();
+               }),
+        qPrintable(speech.failure));
+    QVERIFY2(
+        altKey(QStringLiteral("c"),
+               [&] {
+                   return !speech
+                               .waitFor(
+                                   [](const QString& said) { return said.contains(u"Imagen. "); },
+                                   QStringLiteral("the new item"))
+                               .isEmpty();
+               }),
+        qPrintable(speech.failure));
+
+    // An option chosen by its access key is said as chosen, by what it
+    // chooses: the last of the four "3/33" buttons is usted's.
+    for (const auto& [key, option] :
+         {std::pair(QStringLiteral("p"), QStringLiteral("Pregunte.")),
+          std::pair(QStringLiteral("slash"), QStringLiteral("Sujeto, usted o ustedes."))}) {
+        QVERIFY2(altKey(key, option), qPrintable(speech.failure));
+        const QString state =
+            speech.waitFor([](const QString& said) { return said.endsWith(u"radio button"); },
+                           QStringLiteral("its state"));
+        QCOMPARE(state, QStringLiteral("selected radio button"));
+    }
     backToTheMenu();
 }
 

@@ -56,7 +56,7 @@ void save(QWidget* window, const QString& name)
 
 MainMenu* freshMenu()
 {
-    return WindowRegistry::showAs<MainMenu>(QStringLiteral("alap"));
+    return WindowRegistry::showAs<MainMenu>(MainMenu::registryName.toString());
 }
 
 QWidget* launch(const char* icon)
@@ -137,8 +137,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the menu's status line never showed the icon's description\n");
     save(menu, QStringLiteral("alap"));
     menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
-    save(WindowRegistry::find(QStringLiteral("sobre")), QStringLiteral("sobre"));
-    WindowRegistry::find(QStringLiteral("sobre"))->close();
+    QWidget* about = WindowRegistry::find(AboutWindow::registryName.toString());
+    save(about, QStringLiteral("sobre"));
+    about->close();
 
     QWidget* unit5 = launch("AniButton3");
     QTest::mouseClick(child<QPushButton>(unit5, "Command1"), Qt::LeftButton);
