@@ -28,7 +28,6 @@ public:
     // The items of the exercise chosen, which the runs take from now on; the
     // choice abandons any run.
     void setItems(ItemRange items);
-    ItemRange items() const { return chosen; }
 
     // Whether a run goes on: Comenzar has drawn an item and the run has not
     // ended or been abandoned since.
@@ -46,7 +45,6 @@ public:
     // last item is answered, an exercise change notwithstanding.
     bool awaitsAnswer() const { return hasItem() && !complete && !isAnswered(current); }
     bool isAnswered(int item) const;
-    int shownCount() const { return shown; }
 
     // Comenzar: every item of the bank unanswered and the first item drawn
     // from the exercise's. A run that goes on keeps its item and its marks.

@@ -13,8 +13,6 @@ struct ItemRange {
     int first = 0;
     int last = -1;
 
-    constexpr int count() const { return last - first + 1; }
-    constexpr bool contains(int item) const { return first <= item && item <= last; }
     bool operator==(const ItemRange&) const = default;
 };
 

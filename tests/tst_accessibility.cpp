@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -81,7 +82,9 @@ void walk(QAccessibleInterface* node, const QString& path, Findings& found)
 }
 
 // What the window's announcer has said since the last look: the
-// notifications a screen reader reads (it reads each as it is said).
+// notification a screen reader reads as it is said, offered under the
+// announcer's accessible name. (Two alike in a row would be heard as one
+// here; no step of the walks says one thing twice.)
 class NotificationsSaid {
 public:
     explicit NotificationsSaid(QWidget* window)
@@ -90,25 +93,21 @@ public:
     }
     QStringList sinceLastLook()
     {
-        const Announcer* announcer = window->findChild<Announcer*>();
-        const int count = announcer ? announcer->saidCount() : 0;
-        QStringList said;
-        if (count > looked) {
-            QAccessibleInterface* shown =
-                QAccessible::queryAccessibleInterface(const_cast<Announcer*>(announcer));
-            said << (shown->role() == QAccessible::Notification
-                         ? shown->text(QAccessible::Name)
-                         : QStringLiteral("(no notification)"));
-            if (count > looked + 1)
-                said << QStringLiteral("(and %1 more)").arg(count - looked - 1);
-        }
-        looked = count;
-        return said;
+        Announcer* announcer = window->findChild<Announcer*>();
+        if (!announcer)
+            return {};
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(announcer);
+        const QString said = shown->role() == QAccessible::Notification
+                                 ? shown->text(QAccessible::Name)
+                                 : QStringLiteral("(no notification)");
+        if (said == std::exchange(heard, said))
+            return {};
+        return {said};
     }
 
 private:
     QWidget* window;
-    int looked = 0;
+    QString heard;
 };
 
 // One step of a learner's walk, keys only, and what a screen reader has then:

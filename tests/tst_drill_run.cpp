@@ -81,7 +81,6 @@ void DrillRunTest::eachItemOnceInTheOrderOfTheDraws()
         shown << run.item();
     }
     QCOMPARE(shown, items);
-    QCOMPARE(run.shownCount(), items.size());
     // One number for each item drawn, none for the draw that finds none left.
     QCOMPARE(numbers.asked, items.size());
     // The run goes on until the window has said that it is over.

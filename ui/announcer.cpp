@@ -66,7 +66,6 @@ void Announcer::say(const QString& text)
 void Announcer::sayNow(const QString& text)
 {
     said = text;
-    ++count;
     // A screen reader reads a notification as it is shown: hidden and shown
     // again, the same control says each text anew. That costs an answer a
     // fifth of a millisecond, more than the rest of the news: it is done

@@ -21,10 +21,8 @@ public:
     // when a window becomes active, and then reads the control with the keys
     // first; the text follows that.
     void say(const QString& text);
-    // The text said last, and how many have been said: a listener hears
-    // each as it is said.
+    // The text said last, which the notification offers as its name.
     QString text() const { return said; }
-    int saidCount() const { return count; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +31,5 @@ private:
     void sayNow(const QString& text);
 
     QString said;
-    int count = 0;
     QString waiting;
 };
