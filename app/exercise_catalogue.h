@@ -25,7 +25,7 @@ struct CatalogueRow {
     QStringView description;
 };
 
-// The icons in screen order.
+// The icons, each with its place on the menu; the rows may stand in any order.
 extern const std::span<const CatalogueRow> exerciseCatalogue;
 
 // The picture of an icon, one shared icon for the life of the program, so

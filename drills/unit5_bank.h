@@ -8,7 +8,7 @@
 
 #include <span>
 
-// The sixty items of the Unit 5 drills: a section for each exercise, named
+// The items of the Unit 5 drills: a section for each exercise, named
 // after it, in the order the bank holds them.
 namespace Unit5Bank {
 

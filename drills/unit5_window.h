@@ -8,7 +8,7 @@
 #include <QStringView>
 
 // The Unit 5 drill window: seven exercises on the unstressed object pronouns
-// over one bank of sixty items.
+// over one bank of items.
 class Unit5Window : public GapDrillWindow {
     Q_OBJECT
 public:

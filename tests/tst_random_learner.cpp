@@ -32,6 +32,9 @@ namespace {
 
 const char* const drillWindows[] = {"zoa_prn1", "zoa_prn2", "zoa_prn3", "zoa_prn4"};
 
+// How many items each exercise has, kept here by hand rather than read from
+// the program: a run that ends short or long of it fails, and so does a run
+// of an exercise missing here.
 const std::map<QString, int> exerciseSizes{
     {"5/3", 12},   {"5/4/a", 7}, {"5/4/b", 9}, {"5/4/c", 14}, {"5/7/a", 11}, {"5/7/b", 7},
     {"3+4+7", 60}, {"10/5", 16}, {"10/6", 13}, {"9/11", 15},  {"5/8", 11},   {"10/7", 9},
@@ -57,7 +60,7 @@ RunView gapView(QWidget* w)
     view.item = lead + u'|' + tail + u'|' + base;
     QString code = findControl<QLabel>(w, "Label1")->text();
     code.chop(1);
-    view.size = exerciseSizes.count(code) ? exerciseSizes.at(code) : 0;
+    view.size = exerciseSizes.count(code) ? exerciseSizes.at(code) : -1;
     view.rightAnswer = gapAnswerOnScreen(w);
     return view;
 }
@@ -71,7 +74,7 @@ RunView transformationView(QWidget* w, std::mt19937_64& rng)
     view.item = findControl<QLabel>(w, "Label9")->text();
     QString code = findControl<QLabel>(w, "Label1")->text();
     code.chop(1);
-    view.size = exerciseSizes.count(code) ? exerciseSizes.at(code) : 0;
+    view.size = exerciseSizes.count(code) ? exerciseSizes.at(code) : -1;
     for (const TransformationItem& row : transformationBank)
         if (row.baseSentence == view.item)
             view.rightAnswer = (rng() % 2 && !row.altAnswer.isEmpty()) ? row.altAnswer.toString()
@@ -475,6 +478,8 @@ QString RandomLearner::checkState(const QString& action)
         ++itemsShown;
         lastItem = now.item;
     }
+    if (now.size < 0)
+        return QStringLiteral("a run of an exercise whose size the learner does not know");
     runSize = now.size;
     if (now.rightAnswer.isEmpty())
         return QStringLiteral("item '%1' on screen has no answer").arg(now.item);

@@ -31,6 +31,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <map>
@@ -134,6 +135,8 @@ private slots:
     void everyBuiltSentenceFitsItsLabel();
     void everyControlStandsInsideItsWindow_data();
     void everyControlStandsInsideItsWindow();
+    void noButtonHidesAText_data() { everyControlStandsInsideItsWindow_data(); }
+    void noButtonHidesAText();
     void menuHoverTextsWrapInsideTheVisibleStatusLine();
     void everyLabelStandsOutFromItsBackground();
 };
@@ -253,6 +256,60 @@ void ReadableTextsTest::everyControlStandsInsideItsWindow()
                                  holder->objectName());
         }
     }
+    failures.removeDuplicates();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+}
+
+// A caption the learner cannot read whole, or a button standing over a label's
+// text, shows only on screen: as laid out, and after every exercise button has
+// written its code and instruction.
+void ReadableTextsTest::noButtonHidesAText()
+{
+    QFETCH(QByteArray, window);
+    QWidget* shown = window == "alap" ? menuOnScreen() : showWindow(window.constData());
+    QVERIFY(shown);
+    auto named = [](const QWidget* control) {
+        return control->isVisible() && !control->objectName().isEmpty() &&
+               !control->objectName().startsWith(u"qt_");
+    };
+    QStringList failures;
+    auto look = [&] {
+        for (QAbstractButton* button : shown->findChildren<QAbstractButton*>()) {
+            if (!named(button))
+                continue;
+            const QString caption = QString(button->text()).remove(u'&');
+            // The caption is drawn inside the button's frame.
+            const int room =
+                button->width() -
+                2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            if (!qobject_cast<QRadioButton*>(button) &&
+                button->fontMetrics().horizontalAdvance(caption) > room)
+                failures << QStringLiteral("%1's caption \"%2\" is wider than the button")
+                                .arg(button->objectName(), caption);
+            for (QLabel* label :
+                 button->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                if (!named(label) || label->text().trimmed().isEmpty())
+                    continue;
+                const QRect drawn =
+                    label->fontMetrics()
+                        .boundingRect(label->contentsRect(),
+                                      int(label->alignment()) |
+                                          (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                      label->text())
+                        .translated(label->pos());
+                if (button->geometry().intersects(drawn))
+                    failures << QStringLiteral("%1 stands over \"%2\" in %3")
+                                    .arg(button->objectName(), label->text(), label->objectName());
+            }
+        }
+    };
+    look();
+    for (QPushButton* button : shown->findChildren<QPushButton*>())
+        if (named(button) && button->isEnabled() && button->objectName().startsWith(u"Command") &&
+            button->objectName().mid(7).toInt() >= 5 && window != "alap") {
+            button->click();
+            look();
+        }
     failures.removeDuplicates();
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
 }

@@ -15,6 +15,7 @@
 #include "drills/unit10_exercises.h"
 #include "drills/unit5_bank.h"
 #include "drills/unit5_exercises.h"
+#include "transformation/transformation_bank.h"
 #include "transformation/transformation_exercises.h"
 #include "window_driver.h"
 
@@ -30,13 +31,14 @@ namespace {
 
 const QString refusal = QStringLiteral("No es correcto. Vuelva a probarlo.");
 
-// One answer to one item of one exercise, the exercise named by its button;
-// right or refused. The item's texts and the exercise's items are read from
-// the program's own tables.
+// One answer to one item of one exercise, the exercise named by its button
+// and the item by its model answer, wherever the bank numbers it; right or
+// refused. The item's texts and the exercise's items are read from the
+// program's own tables.
 struct Row {
     const char* window;
     const char* exercise;
-    int item;
+    const char16_t* model;
     const char16_t* typed;
     bool right;
 };
@@ -44,126 +46,126 @@ struct Row {
 // clang-format off
 const Row gapRows[] = {
     // Unit 5: the indirect object that the tail names doubled by "se".
-    {"zoa_prn1", "Command6",  18, u"se la vendemos",  true},
-    {"zoa_prn1", "Command11", 18, u"se la vendemos",  true},
-    {"zoa_prn1", "Command6",  18, u"se la vendémos",  false},
-    {"zoa_prn1", "Command6",  18, u"le la vendemos",  false},
-    {"zoa_prn1", "Command8",  31, u"Se lo mando",     true},
-    {"zoa_prn1", "Command8",  31, u"Le lo mando",     false},
-    {"zoa_prn1", "Command8",  35, u"Se la explico",   true},
-    {"zoa_prn1", "Command8",  35, u"Se las explico",  false},
+    {"zoa_prn1", "Command6",  u"la vendemos",        u"se la vendemos",        true},
+    {"zoa_prn1", "Command11", u"la vendemos",        u"se la vendemos",        true},
+    {"zoa_prn1", "Command6",  u"la vendemos",        u"se la vendémos",        false},
+    {"zoa_prn1", "Command6",  u"la vendemos",        u"le la vendemos",        false},
+    {"zoa_prn1", "Command8",  u"Lo mando",           u"Se lo mando",           true},
+    {"zoa_prn1", "Command8",  u"Lo mando",           u"Le lo mando",           false},
+    {"zoa_prn1", "Command8",  u"La explico",         u"Se la explico",         true},
+    {"zoa_prn1", "Command8",  u"La explico",         u"Se las explico",        false},
     // Askers whom no hint names, answered as ustedes; "2 2" names vosotros.
-    {"zoa_prn1", "Command9",  52, u"se los regalamos", true},
-    {"zoa_prn1", "Command11", 52, u"se los regalamos", true},
-    {"zoa_prn1", "Command9",  52, u"les los regalamos", false},
-    {"zoa_prn1", "Command7",  20, u"se esperamos",     false},
-    {"zoa_prn1", "Command7",  20, u"los esperamos",    false},
+    {"zoa_prn1", "Command9",  u"os los regalamos",   u"se los regalamos",      true},
+    {"zoa_prn1", "Command11", u"os los regalamos",   u"se los regalamos",      true},
+    {"zoa_prn1", "Command9",  u"os los regalamos",   u"les los regalamos",     false},
+    {"zoa_prn1", "Command7",  u"os esperamos",       u"se esperamos",          false},
+    {"zoa_prn1", "Command7",  u"os esperamos",       u"los esperamos",         false},
     // "le" for a man: right where the exercise names no forms (3+4+7), the
     // form drilled against where it names lo/la alone (5/3).
-    {"zoa_prn1", "Command5",   1, u"le buscas",       false},
-    {"zoa_prn1", "Command5",   4, u"le saludan",      false},
-    {"zoa_prn1", "Command11",  1, u"le buscas",       true},
-    {"zoa_prn1", "Command11",  4, u"le saludan",      true},
-    {"zoa_prn1", "Command11",  1, u"le busca",        false},
-    {"zoa_prn1", "Command11",  4, u"les saludan",     false},
+    {"zoa_prn1", "Command5",  u"lo buscas",          u"le buscas",             false},
+    {"zoa_prn1", "Command5",  u"lo saludan",         u"le saludan",            false},
+    {"zoa_prn1", "Command11", u"lo buscas",          u"le buscas",             true},
+    {"zoa_prn1", "Command11", u"lo saludan",         u"le saludan",            true},
+    {"zoa_prn1", "Command11", u"lo buscas",          u"le busca",              false},
+    {"zoa_prn1", "Command11", u"lo saludan",         u"les saludan",           false},
     // Unit 10: él, ellos and usted for the subject as sí is; "mismo".
-    {"zoa_prn4", "Command5",   9, u"para él",               true},
-    {"zoa_prn4", "Command5",   9, u"para sí mismo",         true},
-    {"zoa_prn4", "Command5",   9, u"para él mismo",         true},
-    {"zoa_prn4", "Command5",   9, u"para el",               false},
-    {"zoa_prn4", "Command5",   9, u"para ella",             false},
-    {"zoa_prn4", "Command5",  11, u"con usted",             true},
-    {"zoa_prn4", "Command5",  11, u"con ustedes",           false},
-    {"zoa_prn4", "Command5",  14, u"cerca de ellos",        true},
-    {"zoa_prn4", "Command5",  14, u"cerca de sí mismos",    true},
-    {"zoa_prn4", "Command5",  14, u"cerca de ellos mismos", true},
-    {"zoa_prn4", "Command5",  14, u"cerca de si mismos",    false},
-    {"zoa_prn4", "Command5",  14, u"cerca de ellas",        false},
+    {"zoa_prn4", "Command5",  u"para sí",            u"para él",               true},
+    {"zoa_prn4", "Command5",  u"para sí",            u"para sí mismo",         true},
+    {"zoa_prn4", "Command5",  u"para sí",            u"para él mismo",         true},
+    {"zoa_prn4", "Command5",  u"para sí",            u"para el",               false},
+    {"zoa_prn4", "Command5",  u"para sí",            u"para ella",             false},
+    {"zoa_prn4", "Command5",  u"consigo",            u"con usted",             true},
+    {"zoa_prn4", "Command5",  u"consigo",            u"con ustedes",           false},
+    {"zoa_prn4", "Command5",  u"cerca de sí",        u"cerca de ellos",        true},
+    {"zoa_prn4", "Command5",  u"cerca de sí",        u"cerca de sí mismos",    true},
+    {"zoa_prn4", "Command5",  u"cerca de sí",        u"cerca de ellos mismos", true},
+    {"zoa_prn4", "Command5",  u"cerca de sí",        u"cerca de si mismos",    false},
+    {"zoa_prn4", "Command5",  u"cerca de sí",        u"cerca de ellas",        false},
     // Far from the parents, not from the children themselves.
-    {"zoa_prn4", "Command5",  13, u"lejos de sí",           false},
+    {"zoa_prn4", "Command5",  u"lejos de ellos",     u"lejos de sí",           false},
     // Unit 10, the symbols: another preposition that says the same.
-    {"zoa_prn4", "Command6",  16, u"tras vosotros",         true},
-    {"zoa_prn4", "Command6",  16, u"tras de vosotros",      true},
-    {"zoa_prn4", "Command6",  16, u"tras nosotros",         false},
-    {"zoa_prn4", "Command6",  16, u"tras de nosotros",      false},
-    {"zoa_prn4", "Command6",  18, u"enfrente de ti",        true},
-    {"zoa_prn4", "Command6",  18, u"frente a ti",           true},
-    {"zoa_prn4", "Command6",  18, u"ante ti",               true},
-    {"zoa_prn4", "Command6",  18, u"enfrente de tí",        false},
-    {"zoa_prn4", "Command6",  19, u"al lado de nosotros",   true},
-    {"zoa_prn4", "Command6",  19, u"al lado de vosotros",   false},
+    {"zoa_prn4", "Command6",  u"detrás de vosotros", u"tras vosotros",         true},
+    {"zoa_prn4", "Command6",  u"detrás de vosotros", u"tras de vosotros",      true},
+    {"zoa_prn4", "Command6",  u"detrás de vosotros", u"tras nosotros",         false},
+    {"zoa_prn4", "Command6",  u"detrás de vosotros", u"tras de nosotros",      false},
+    {"zoa_prn4", "Command6",  u"delante de ti",      u"enfrente de ti",        true},
+    {"zoa_prn4", "Command6",  u"delante de ti",      u"frente a ti",           true},
+    {"zoa_prn4", "Command6",  u"delante de ti",      u"ante ti",               true},
+    {"zoa_prn4", "Command6",  u"delante de ti",      u"enfrente de tí",        false},
+    {"zoa_prn4", "Command6",  u"junto a nosotros",   u"al lado de nosotros",   true},
+    {"zoa_prn4", "Command6",  u"junto a nosotros",   u"al lado de vosotros",   false},
     // Walking ahead of someone is walking before them, not opposite them.
-    {"zoa_prn4", "Command6",  23, u"ante mí",               true},
-    {"zoa_prn4", "Command6",  23, u"ante mi",               false},
-    {"zoa_prn4", "Command6",  23, u"enfrente de mí",        false},
+    {"zoa_prn4", "Command6",  u"delante de mí",      u"ante mí",               true},
+    {"zoa_prn4", "Command6",  u"delante de mí",      u"ante mi",               false},
+    {"zoa_prn4", "Command6",  u"delante de mí",      u"enfrente de mí",        false},
 };
 
 const Row transformationRows[] = {
     // 9/11: "le" for Pedro.
-    {"zoa_prn2", "Command5",  13, u"Quiero presentártele.",                    true},
-    {"zoa_prn2", "Command5",  13, u"Te le quiero presentar.",                  true},
-    {"zoa_prn2", "Command5",  13, u"Quiero presentartele.",                    false},
+    {"zoa_prn2", "Command5",  u"Quiero presentártelo.",                           u"Quiero presentártele.",                            true},
+    {"zoa_prn2", "Command5",  u"Quiero presentártelo.",                           u"Te le quiero presentar.",                          true},
+    {"zoa_prn2", "Command5",  u"Quiero presentártelo.",                           u"Quiero presentartele.",                            false},
     // 5/8: the comma after the fronted complement, for every item and answer.
-    {"zoa_prn2", "Command6",  15, u"Al director, lo buscan los periodistas.",  true},
-    {"zoa_prn2", "Command6",  15, u"Al director le buscan los periodistas.",   true},
-    {"zoa_prn2", "Command6",  15, u"Al director, le buscan los periodistas.",  true},
-    {"zoa_prn2", "Command6",  15, u"Al director lo buscan, los periodistas.",  false},
-    {"zoa_prn2", "Command6",  15, u"Al director los periodistas lo buscan.",   false},
-    {"zoa_prn2", "Command6",  16, u"La carta, la escribe la secretaria.",      true},
-    {"zoa_prn2", "Command6",  19, u"A los extranjeros, les hablo de Buda.",    true},
-    {"zoa_prn2", "Command6",  22, u"A Dolores, le doy las flores.",            true},
-    {"zoa_prn2", "Command6",  22, u"A Dolores, la doy las flores.",            false},
-    {"zoa_prn2", "Command6",  23, u"La carta, se la entrego al director.",     true},
-    {"zoa_prn2", "Command6",  18, u"A Carmen le espero en el parque.",         false},
+    {"zoa_prn2", "Command6",  u"Al director lo buscan los periodistas.",          u"Al director, lo buscan los periodistas.",          true},
+    {"zoa_prn2", "Command6",  u"Al director lo buscan los periodistas.",          u"Al director le buscan los periodistas.",           true},
+    {"zoa_prn2", "Command6",  u"Al director lo buscan los periodistas.",          u"Al director, le buscan los periodistas.",          true},
+    {"zoa_prn2", "Command6",  u"Al director lo buscan los periodistas.",          u"Al director lo buscan, los periodistas.",          false},
+    {"zoa_prn2", "Command6",  u"Al director lo buscan los periodistas.",          u"Al director los periodistas lo buscan.",           false},
+    {"zoa_prn2", "Command6",  u"La carta la escribe la secretaria.",              u"La carta, la escribe la secretaria.",              true},
+    {"zoa_prn2", "Command6",  u"A los extranjeros les hablo de Buda.",            u"A los extranjeros, les hablo de Buda.",            true},
+    {"zoa_prn2", "Command6",  u"A Dolores le doy las flores.",                    u"A Dolores, le doy las flores.",                    true},
+    {"zoa_prn2", "Command6",  u"A Dolores le doy las flores.",                    u"A Dolores, la doy las flores.",                    false},
+    {"zoa_prn2", "Command6",  u"La carta se la entrego al director.",             u"La carta, se la entrego al director.",             true},
+    {"zoa_prn2", "Command6",  u"A Carmen la espero en el parque.",                u"A Carmen le espero en el parque.",                 false},
     // 10/7: "ayudar" with a direct object; "le" for a boy.
-    {"zoa_prn2", "Command7",  27, u"La ayudan a ella.",                        true},
-    {"zoa_prn2", "Command7",  27, u"Les ayudan a ella.",                       false},
-    {"zoa_prn2", "Command7",  33, u"Le baña a él.",                            true},
-    {"zoa_prn2", "Command7",  33, u"La baña a él.",                            false},
+    {"zoa_prn2", "Command7",  u"Le ayudan a ella.",                               u"La ayudan a ella.",                                true},
+    {"zoa_prn2", "Command7",  u"Le ayudan a ella.",                               u"Les ayudan a ella.",                               false},
+    {"zoa_prn2", "Command7",  u"Lo baña a él.",                                   u"Le baña a él.",                                    true},
+    {"zoa_prn2", "Command7",  u"Lo baña a él.",                                   u"La baña a él.",                                    false},
     // 10/11: "introduce me to your friends", the asker a man or a woman,
     // addressed as usted or as tú; the friends are the picture's "ellos".
-    {"zoa_prn2", "Command9",  45, u"Se lo voy a presentar a ellos.",           true},
-    {"zoa_prn2", "Command9",  45, u"Voy a presentárselo a ellos.",             true},
-    {"zoa_prn2", "Command9",  45, u"Se la voy a presentar a ellos.",           true},
-    {"zoa_prn2", "Command9",  45, u"Voy a presentársela a ellos.",             true},
-    {"zoa_prn2", "Command9",  45, u"Te voy a presentar a ellos.",              true},
-    {"zoa_prn2", "Command9",  45, u"Voy a presentarte a ellos.",               true},
-    {"zoa_prn2", "Command9",  45, u"Te los voy a presentar a ellos.",          true},
-    {"zoa_prn2", "Command9",  45, u"Voy a presentártelos a ellos.",            true},
-    {"zoa_prn2", "Command9",  45, u"Voy a presentartelos a ellos.",            false},
-    {"zoa_prn2", "Command9",  45, u"Se le voy a presentar a ellos.",           false},
+    {"zoa_prn2", "Command9",  u"Se los voy a presentar a ellos.",                 u"Se lo voy a presentar a ellos.",                   true},
+    {"zoa_prn2", "Command9",  u"Se los voy a presentar a ellos.",                 u"Voy a presentárselo a ellos.",                     true},
+    {"zoa_prn2", "Command9",  u"Se los voy a presentar a ellos.",                 u"Se la voy a presentar a ellos.",                   true},
+    {"zoa_prn2", "Command9",  u"Se los voy a presentar a ellos.",                 u"Voy a presentársela a ellos.",                     true},
+    {"zoa_prn2", "Command9",  u"Se los voy a presentar a ellos.",                 u"Te voy a presentar a ellos.",                      true},
+    {"zoa_prn2", "Command9",  u"Se los voy a presentar a ellos.",                 u"Voy a presentarte a ellos.",                       true},
+    {"zoa_prn2", "Command9",  u"Se los voy a presentar a ellos.",                 u"Te los voy a presentar a ellos.",                  true},
+    {"zoa_prn2", "Command9",  u"Se los voy a presentar a ellos.",                 u"Voy a presentártelos a ellos.",                    true},
+    {"zoa_prn2", "Command9",  u"Se los voy a presentar a ellos.",                 u"Voy a presentartelos a ellos.",                    false},
+    {"zoa_prn2", "Command9",  u"Se los voy a presentar a ellos.",                 u"Se le voy a presentar a ellos.",                   false},
     // 10/11: no picture shows the asker, addressed as usted or as tú.
-    {"zoa_prn2", "Command9",  42, u"Se lo puedo explicar.",                    true},
-    {"zoa_prn2", "Command9",  42, u"Puedo explicárselo.",                      true},
-    {"zoa_prn2", "Command9",  42, u"Puedo explicarselo.",                      false},
-    {"zoa_prn2", "Command9",  42, u"Le lo puedo explicar.",                    false},
-    {"zoa_prn2", "Command9",  45, u"Voy a presentarselo a ellos.",             false},
-    {"zoa_prn2", "Command9",  45, u"Se lo voy a presentar a ellas.",           false},
+    {"zoa_prn2", "Command9",  u"Te lo puedo explicar.",                           u"Se lo puedo explicar.",                            true},
+    {"zoa_prn2", "Command9",  u"Te lo puedo explicar.",                           u"Puedo explicárselo.",                              true},
+    {"zoa_prn2", "Command9",  u"Te lo puedo explicar.",                           u"Puedo explicarselo.",                              false},
+    {"zoa_prn2", "Command9",  u"Te lo puedo explicar.",                           u"Le lo puedo explicar.",                            false},
+    {"zoa_prn2", "Command9",  u"Se los voy a presentar a ellos.",                 u"Voy a presentarselo a ellos.",                     false},
+    {"zoa_prn2", "Command9",  u"Se los voy a presentar a ellos.",                 u"Se lo voy a presentar a ellas.",                   false},
     // 10/10: either sex; tú for "ustedes"; ella and él for the subject after
     // a preposition, "sí mismo" where it doubles a reflexive "se".
-    {"zoa_prn2", "Command10", 48, u"¿Para él? No. Lo preparo para mí mismo.",  true},
-    {"zoa_prn2", "Command10", 48, u"¿Para él? No. Lo preparo para mi mismo.",  false},
-    {"zoa_prn2", "Command10", 50, u"¿De ti? No. Hablamos de nosotros mismos.", true},
-    {"zoa_prn2", "Command10", 50, u"¿De ti? No. Hablamos de nosotras mismas.", true},
-    {"zoa_prn2", "Command10", 50, u"¿De tí? No. Hablamos de nosotros mismos.", false},
-    {"zoa_prn2", "Command10", 53, u"¿A ellos? No. Se defiende a él mismo.",    false},
-    {"zoa_prn2", "Command10", 53, u"¿A ellos? No. Se defiende a sí mismo.",    true},
-    {"zoa_prn2", "Command10", 54, u"¿De ella? No. Desconfío de mí misma.",     true},
-    {"zoa_prn2", "Command10", 55, u"¿De vosotros? No. Nos reímos de nosotros mismos.", true},
-    {"zoa_prn2", "Command10", 55, u"¿De vosotros? No. Nos reímos de nosotras mismas.", true},
-    {"zoa_prn2", "Command10", 55, u"¿De vosotras? No. Nos reímos de nosotros mismos.", true},
-    {"zoa_prn2", "Command10", 55, u"¿De vosotras? No. Nos reímos de nosotras mismas.", true},
-    {"zoa_prn2", "Command10", 55, u"¿De vosotros? No. Os reís de vosotros mismos.",    false},
-    {"zoa_prn2", "Command10", 56, u"¿Contigo? No. Está enfadada con ella misma.",  true},
-    {"zoa_prn2", "Command10", 56, u"¿Con usted? No. Está enfadada con ella misma.", true},
-    {"zoa_prn2", "Command10", 56, u"¿Contigo? No. Está enfadada con él mismo.",    false},
+    {"zoa_prn2", "Command10", u"¿Para él? No. Lo preparo para mí misma.",         u"¿Para él? No. Lo preparo para mí mismo.",          true},
+    {"zoa_prn2", "Command10", u"¿Para él? No. Lo preparo para mí misma.",         u"¿Para él? No. Lo preparo para mi mismo.",          false},
+    {"zoa_prn2", "Command10", u"¿De usted? No. Hablamos de nosotros mismos.",     u"¿De ti? No. Hablamos de nosotros mismos.",         true},
+    {"zoa_prn2", "Command10", u"¿De usted? No. Hablamos de nosotros mismos.",     u"¿De ti? No. Hablamos de nosotras mismas.",         true},
+    {"zoa_prn2", "Command10", u"¿De usted? No. Hablamos de nosotros mismos.",     u"¿De tí? No. Hablamos de nosotros mismos.",         false},
+    {"zoa_prn2", "Command10", u"¿A ellos? No. Se defiende a sí mismo.",           u"¿A ellos? No. Se defiende a él mismo.",            false},
+    {"zoa_prn2", "Command10", u"¿A ellos? No. Se defiende a sí mismo.",           u"¿A ellos? No. Se defiende a sí mismo.",            true},
+    {"zoa_prn2", "Command10", u"¿De ella? No. Desconfío de mí mismo.",            u"¿De ella? No. Desconfío de mí misma.",             true},
+    {"zoa_prn2", "Command10", u"¿De ustedes? No. Nos reímos de nosotros mismos.", u"¿De vosotros? No. Nos reímos de nosotros mismos.", true},
+    {"zoa_prn2", "Command10", u"¿De ustedes? No. Nos reímos de nosotros mismos.", u"¿De vosotros? No. Nos reímos de nosotras mismas.", true},
+    {"zoa_prn2", "Command10", u"¿De ustedes? No. Nos reímos de nosotros mismos.", u"¿De vosotras? No. Nos reímos de nosotros mismos.", true},
+    {"zoa_prn2", "Command10", u"¿De ustedes? No. Nos reímos de nosotros mismos.", u"¿De vosotras? No. Nos reímos de nosotras mismas.", true},
+    {"zoa_prn2", "Command10", u"¿De ustedes? No. Nos reímos de nosotros mismos.", u"¿De vosotros? No. Os reís de vosotros mismos.",    false},
+    {"zoa_prn2", "Command10", u"¿Contigo? No. Está enfadada consigo misma.",      u"¿Contigo? No. Está enfadada con ella misma.",      true},
+    {"zoa_prn2", "Command10", u"¿Contigo? No. Está enfadada consigo misma.",      u"¿Con usted? No. Está enfadada con ella misma.",    true},
+    {"zoa_prn2", "Command10", u"¿Contigo? No. Está enfadada consigo misma.",      u"¿Contigo? No. Está enfadada con él mismo.",        false},
     // 11/12: "le" for the doctor and for Pedro.
-    {"zoa_prn2", "Command11", 57, u"Llámale.",                                 true},
-    {"zoa_prn2", "Command11", 57, u"No le llames.",                            true},
-    {"zoa_prn2", "Command11", 57, u"Llámele.",                                 false},
-    {"zoa_prn2", "Command11", 58, u"Preséntamele.",                            true},
-    {"zoa_prn2", "Command11", 58, u"No me le presentes.",                      true},
-    {"zoa_prn2", "Command11", 58, u"Preséntame le.",                           false},
+    {"zoa_prn2", "Command11", u"Llámalo.",                                        u"Llámale.",                                         true},
+    {"zoa_prn2", "Command11", u"Llámalo.",                                        u"No le llames.",                                    true},
+    {"zoa_prn2", "Command11", u"Llámalo.",                                        u"Llámele.",                                         false},
+    {"zoa_prn2", "Command11", u"Preséntamelo.",                                   u"Preséntamele.",                                    true},
+    {"zoa_prn2", "Command11", u"Preséntamelo.",                                   u"No me le presentes.",                              true},
+    {"zoa_prn2", "Command11", u"Preséntamelo.",                                   u"Preséntame le.",                                   false},
 };
 // clang-format on
 
@@ -186,15 +188,41 @@ const DrillExercise* exerciseOf(const char* window, const char* button)
     qFatal("%s has no exercise %s", window, button);
 }
 
+// The texts of a gap drill's item by its number in the window's bank.
+const GapItem& gapItem(const char* window, int item)
+{
+    return window == std::string_view("zoa_prn1") ? unit5Bank[std::size_t(item)]
+                                                  : unit10Bank[std::size_t(item)].text;
+}
+
+// The number of the exercise's one item with the row's model answer.
+int itemOf(const Row& row, const DrillExercise& exercise)
+{
+    int found = -1;
+    for (int item = exercise.items.first; item <= exercise.items.last; ++item) {
+        const QStringView model = row.window == std::string_view("zoa_prn2")
+                                      ? transformationBank[std::size_t(item)].answer
+                                      : gapItem(row.window, item).answer;
+        if (model != QStringView(row.model))
+            continue;
+        if (found >= 0)
+            qFatal("%s has two items with the model answer \"%s\"",
+                   qPrintable(exercise.code.toString()), qPrintable(QString::fromUtf16(row.model)));
+        found = item;
+    }
+    if (found < 0)
+        qFatal("%s has no item with the model answer \"%s\"", qPrintable(exercise.code.toString()),
+               qPrintable(QString::fromUtf16(row.model)));
+    return found;
+}
+
 // What the transcript gains from a right answer: the item's sentence as the
 // learner made it.
-QString transcriptLine(const Row& row, const QString& typed)
+QString transcriptLine(const Row& row, int number, const QString& typed)
 {
     if (row.window == std::string_view("zoa_prn2"))
         return u' ' + typed;
-    const GapItem& item = row.window == std::string_view("zoa_prn1")
-                              ? unit5Bank[std::size_t(row.item)]
-                              : unit10Bank[std::size_t(row.item)].text;
+    const GapItem& item = gapItem(row.window, number);
     return transcriptEntry(item.lead.toString(), typed, item.tail.toString());
 }
 
@@ -209,19 +237,18 @@ void addRows(const Row* begin, const Row* end)
     QTest::addColumn<bool>("byMouse");
     for (const Row* row = begin; row != end; ++row) {
         const DrillExercise* exercise = exerciseOf(row->window, row->exercise);
-        if (row->item < exercise->items.first || row->item > exercise->items.last)
-            qFatal("item %d is not one of %s's", row->item, row->exercise);
+        const int item = itemOf(*row, *exercise);
         const int items = exercise->items.last - exercise->items.first + 1;
         const QString typed = QString::fromUtf16(row->typed);
         for (const bool byMouse : {false, true})
             QTest::addRow("%s %s item %d \"%s\", %s", row->window,
-                          qPrintable(exercise->code.toString()), row->item, qPrintable(typed),
+                          qPrintable(exercise->code.toString()), item, qPrintable(typed),
                           byMouse ? "Siguiente" : "Enter")
                 << QByteArray(row->window)
                 << QByteArray(row->exercise)
                 // The draw that puts that item of the exercise on screen first.
-                << (row->item - exercise->items.first + 0.5) / items << row->item << typed
-                << (row->right ? transcriptLine(*row, typed) : QString()) << byMouse;
+                << (item - exercise->items.first + 0.5) / items << item << typed
+                << (row->right ? transcriptLine(*row, item, typed) : QString()) << byMouse;
     }
 }
 
@@ -259,6 +286,7 @@ void RightAnswersTest::answerOneItem()
     QFETCH(QByteArray, window);
     QFETCH(QByteArray, exercise);
     QFETCH(double, draw);
+    QFETCH(int, item);
     QFETCH(QString, typed);
     QFETCH(QString, transcript);
     QFETCH(bool, byMouse);
@@ -272,6 +300,16 @@ void RightAnswersTest::answerOneItem()
     auto* box = control<QLineEdit>(shown, "Text2");
     auto* text5 = control<QPlainTextEdit>(shown, "Text5");
     const QString base = control<QLabel>(shown, "Label9")->text();
+    // The draw put the row's item on screen.
+    if (window == "zoa_prn4")
+        QCOMPARE(control<QLabel>(shown, "Label6")->text() +
+                     control<QLabel>(shown, "Label7")->text(),
+                 QStringLiteral("%1  %2").arg(gapItem("zoa_prn4", item).lead,
+                                              gapItem("zoa_prn4", item).tail));
+    else
+        QCOMPARE(base, (window == "zoa_prn1" ? gapItem("zoa_prn1", item).baseSentence
+                                             : transformationBank[std::size_t(item)].baseSentence)
+                           .toString());
     typeText(box, typed);
     if (byMouse)
         QTest::mouseClick(control<QPushButton>(shown, "Command2"), Qt::LeftButton);

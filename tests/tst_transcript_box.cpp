@@ -177,7 +177,7 @@ void TranscriptBoxTest::cleanup()
 QString TranscriptBoxTest::answerRight(int answers)
 {
     desktop->seedRandom(20261213);
-    QTest::mouseClick(button("Command11"), Qt::LeftButton); // 3+4+7: sixty items
+    QTest::mouseClick(button("Command11"), Qt::LeftButton); // 3+4+7: every item of the bank
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     QString written;
     for (int n = 0; n < answers; ++n) {

@@ -28,6 +28,10 @@ const QString endText =
 const QString capitalText = QStringLiteral("¡Atención a las mayúsculas!");
 const QString wrongText = QStringLiteral("No es correcto. Vuelva a probarlo.");
 
+// Exercise 4/c's items in the bank, wherever the bank's sections put them.
+constexpr ItemRange exercise4c = rangeOf<GapItem>(Unit5Bank::sections, Unit5Bank::exercise4c);
+const int bankSize = int(unit5Bank.size());
+
 } // namespace
 
 class Unit5WindowTest : public QObject, OneWindowFixture {
@@ -78,7 +82,7 @@ int Unit5WindowTest::itemOnScreen() const
 QList<int> Unit5WindowTest::answerUntilTheEnd()
 {
     QList<int> shown;
-    while (button("Command1")->isEnabled() == false && shown.size() <= 60) {
+    while (button("Command1")->isEnabled() == false && shown.size() <= bankSize) {
         const int item = itemOnScreen();
         if (item < 0)
             break;
@@ -179,7 +183,7 @@ void Unit5WindowTest::wholeRunWithRightWrongAndSmallLetterAnswers()
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     QVERIFY(button("Command2")->isVisible() && button("Command2")->isEnabled());
     QVERIFY(!button("Command1")->isEnabled());
-    QCOMPARE(itemOnScreen(), 28); // r = 0 draws the first item of the range
+    QCOMPARE(itemOnScreen(), exercise4c.first); // r = 0 draws the first item of the range
     QCOMPARE(label("Label9")->text(), QStringLiteral("¿Dónde esperáis el taxi?"));
     QCOMPARE(label("Label6")->text(), QStringLiteral(" "));
     QCOMPARE(label("Label7")->text(), QStringLiteral(" en la calle."));
@@ -192,7 +196,7 @@ void Unit5WindowTest::wholeRunWithRightWrongAndSmallLetterAnswers()
     QCOMPARE(desktop->messages.last().icon, Desktop::Icon::Exclamation);
     QCOMPARE(answerBox()->text(), QStringLiteral("Lo esperamo"));
     QCOMPARE(answerBox()->cursorPosition(), 11);
-    QCOMPARE(itemOnScreen(), 28);
+    QCOMPARE(itemOnScreen(), exercise4c.first);
 
     // Small first letter only: corrected, warned, accepted.
     desktop->events.clear();
@@ -200,16 +204,16 @@ void Unit5WindowTest::wholeRunWithRightWrongAndSmallLetterAnswers()
     QTest::mouseClick(button("Command2"), Qt::LeftButton);
     QCOMPARE(desktop->events, QStringList({"beep", endTitle + "|" + capitalText}));
     QCOMPARE(transcript(), QStringLiteral(" Lo esperamos en la calle. "));
-    QCOMPARE(itemOnScreen(), 35); // r = 0.5 over the 13 items left: the 7th
+    QCOMPARE(itemOnScreen(), exercise4c.first + 7); // r = 0.5 over the 13 items left: the 7th
     QCOMPARE(answerBox()->text(), QString());
 
     desktop->events.clear();
-    QList<int> shown{28};
+    QList<int> shown{exercise4c.first};
     shown << answerUntilTheEnd();
     QCOMPARE(shown.size(), 14);
     QCOMPARE(std::set<int>(shown.begin(), shown.end()).size(), std::size_t(14));
-    QCOMPARE(*std::min_element(shown.begin(), shown.end()), 28);
-    QCOMPARE(*std::max_element(shown.begin(), shown.end()), 41);
+    QCOMPARE(*std::min_element(shown.begin(), shown.end()), exercise4c.first);
+    QCOMPARE(*std::max_element(shown.begin(), shown.end()), exercise4c.last);
     QCOMPARE(desktop->events, QStringList({"beep", endTitle + "|" + endText}));
 
     // Ready again: same exercise, Siguiente disabled and no longer the default.
@@ -266,7 +270,7 @@ QImage shownOnScreen(QWidget* widget)
 
 void Unit5WindowTest::transcriptOnScreenAfterEveryAnswer()
 {
-    // Sixty answers in a run: the transcript fills its box and scrolls. After
+    // Every item of the bank in one run: the transcript fills its box and scrolls. After
     // every answer the box on screen must be what a paint of it from scratch
     // shows.
     auto* box = control<QPlainTextEdit>(window, "Text5");
@@ -276,7 +280,7 @@ void Unit5WindowTest::transcriptOnScreenAfterEveryAnswer()
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     QCoreApplication::processEvents();
     int answers = 0;
-    while (!button("Command1")->isEnabled() && answers < 60) {
+    while (!button("Command1")->isEnabled() && answers < bankSize) {
         const int item = itemOnScreen();
         QVERIFY(item >= 0);
         answer(unit5Bank[item].answer.toString());
@@ -286,7 +290,7 @@ void Unit5WindowTest::transcriptOnScreenAfterEveryAnswer()
         QVERIFY2(shownOnScreen(view) == fresh,
                  qPrintable(QStringLiteral("after answer %1").arg(answers)));
     }
-    QCOMPARE(answers, 60);
+    QCOMPARE(answers, bankSize);
     QVERIFY(box->verticalScrollBar()->maximum() > 0);
     // A new run empties the box and writes from its start again.
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
@@ -330,7 +334,7 @@ void Unit5WindowTest::checkingEdgeCases()
     desktop->scriptRandom({0.0});
     QTest::mouseClick(button("Command8"), Qt::LeftButton);
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
-    QCOMPARE(itemOnScreen(), 28);
+    QCOMPARE(itemOnScreen(), exercise4c.first);
 
     // Nothing typed where the answer opens the sentence: nothing happens.
     answerBox()->setText(QStringLiteral("   "));
