@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QWidget>
 #include <QWindow>
@@ -63,28 +64,59 @@ void Journey::type(const QString& text)
 
 void Journey::click(const QWidget* control)
 {
-    clickAt(control->mapToGlobal(control->rect().center()));
+    clickAt(control, control->rect().center());
 }
 
-void Journey::clickAt(QPoint at)
+void Journey::clickAt(const QWidget* control, QPoint local)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    clickWhere([control = QPointer<const QWidget>(control), local]() -> std::optional<QPoint> {
+        if (!control || !control->isVisible())
+            return std::nullopt;
+        return RealDesktop::onScreen(control, local);
+    });
+}
+
+void Journey::clickWhere(Aim aim)
+{
+    send({{}, std::move(aim)});
 }
 
 void Journey::xdotool(const QStringList& arguments)
 {
-    toSend.push_back(arguments);
-    if (!sending || sending->state() == QProcess::NotRunning)
-        sendNext();
+    send({arguments, nullptr});
+}
+
+void Journey::send(Sending next)
+{
+    toSend.push_back(std::move(next));
+    sendNext();
 }
 
 // However long a busy machine takes to start the tool, no key overtakes
-// another and none is dropped.
+// another and none is dropped. A click waits for its windows; the clock
+// looks again at every tick.
 void Journey::sendNext()
 {
-    if (toSend.empty())
+    if (toSend.empty() || (sending && sending->state() != QProcess::NotRunning))
         return;
+    QStringList arguments = toSend.front().arguments;
+    if (const Aim aim = toSend.front().aim) {
+        if (!everyWindowPlaced())
+            return;
+        const std::optional<QPoint> at = aim();
+        toSend.pop_front();
+        // The next click looks at the windows afresh, twice.
+        lastLook.clear();
+        if (!at) {
+            sendNext();
+            return;
+        }
+        arguments = {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                     QString::number(at->x()),    QString::number(at->y()),
+                     QStringLiteral("click"),     QStringLiteral("1")};
+    } else {
+        toSend.pop_front();
+    }
     if (sending)
         sending->deleteLater();
     sending = new QProcess(this);
@@ -93,13 +125,61 @@ void Journey::sendNext()
         if (error == QProcess::FailedToStart)
             fail(QStringLiteral("xdotool did not start (install xdotool; make test does)"));
     });
-    sending->start(QStringLiteral("xdotool"), toSend.front());
-    toSend.pop_front();
+    sending->start(QStringLiteral("xdotool"), arguments);
 }
 
 bool Journey::keysSent() const
 {
     return toSend.empty() && (!sending || sending->state() == QProcess::NotRunning);
+}
+
+// Every window of the program that Qt shows stands where the program put it,
+// as the X server shows it, and stood so at the look before: a window the
+// window manager is still framing, or moving where the program asked, shows
+// as a difference between the two, and a window that moves again as one
+// between two looks.
+bool Journey::everyWindowPlaced()
+{
+    QHash<QString, QString> look;
+    QStringList notYet;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        const RealDesktop::Placement seen = RealDesktop::placementOf(window);
+        const QString name =
+            window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
+        const QString id = RealDesktop::idOf(window);
+        const QRect put = window->frameGeometry();
+        const QString where =
+            QStringLiteral("%1 at %2,%3 %4x%5 framed %6,%7 %8x%9%10")
+                .arg(name)
+                .arg(seen.inside.x())
+                .arg(seen.inside.y())
+                .arg(seen.inside.width())
+                .arg(seen.inside.height())
+                .arg(seen.framed().x())
+                .arg(seen.framed().y())
+                .arg(seen.framed().width())
+                .arg(seen.framed().height())
+                .arg(seen.viewable ? QString() : QStringLiteral(", not viewable"));
+        look.insert(id, where);
+        if (!RealDesktop::standsWherePut(window, seen))
+            notYet << QStringLiteral("%1, put at %2,%3 %4x%5 framed %6,%7 %8x%9")
+                          .arg(where)
+                          .arg(window->geometry().x())
+                          .arg(window->geometry().y())
+                          .arg(window->width())
+                          .arg(window->height())
+                          .arg(put.x())
+                          .arg(put.y())
+                          .arg(put.width())
+                          .arg(put.height());
+        else if (lastLook.value(id) != where)
+            notYet << where + QStringLiteral(", just now");
+    }
+    lastLook = look;
+    unplaced = notYet;
+    return notYet.isEmpty();
 }
 
 bool Journey::run()
@@ -139,14 +219,23 @@ void Journey::tick()
             current.act(*this);
         return;
     }
+    sendNext();
     const bool sent = keysSent();
     if (sent && current.until()) {
         ++next;
         acted = false;
         return;
     }
-    if (stepDeadline.hasExpired())
-        fail(sent ? QStringLiteral("not on screen in time") : QStringLiteral("keys not sent"));
+    if (!stepDeadline.hasExpired())
+        return;
+    if (sent)
+        fail(QStringLiteral("not on screen in time"));
+    else if (!toSend.empty() && toSend.front().aim &&
+             (!sending || sending->state() == QProcess::NotRunning))
+        fail(QStringLiteral("a click not aimed: windows not where the program put them (%1)")
+                 .arg(unplaced.join(QStringLiteral("; "))));
+    else
+        fail(QStringLiteral("keys not sent"));
 }
 
 void Journey::lookAtTheOpenBox()

@@ -12,6 +12,7 @@
 #include "patience.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QEventLoop;
@@ -29,6 +31,8 @@ class Journey : public QObject {
 public:
     using Act = std::function<void(Journey&)>;
     using Check = std::function<bool()>;
+    // Where a click goes on the screen, or nowhere.
+    using Aim = std::function<std::optional<QPoint>()>;
 
     explicit Journey(int stepTimeoutMs = patienceMs);
     ~Journey() override;
@@ -39,13 +43,22 @@ public:
     Journey& expect(const QString& what, Check until);
 
     // What a step's act may do: keys by their X names, text typed letter by
-    // letter, a click of the real mouse on a control. They are sent in turn,
-    // each once the one before has gone, and a step waits for all of its
-    // keys to be sent before it looks at the screen.
+    // letter, a click of the real mouse on a control (its middle, or a point
+    // of it), or where an aim finds a point on the screen. They are sent in
+    // turn, each once the one before has gone, and a step waits for all of
+    // them to be sent before it looks at the screen.
+    //
+    // A click is aimed only when its turn comes and every window of the
+    // program on the screen stands where the program put it, as the X server
+    // shows it, and stood there at the look before: mapped, framed by the
+    // window manager, and moved nowhere since. So it lands where it was
+    // aimed, as a learner's click on what the learner sees. An aim that finds
+    // nothing clicks nothing, and the step's check reports it.
     void keys(const QStringList& names);
     void type(const QString& text);
     void click(const QWidget* control);
-    void clickAt(QPoint onScreen);
+    void clickAt(const QWidget* control, QPoint local);
+    void clickWhere(Aim aim);
 
     // Walks the journey; false when a step failed, with the reason in failure().
     bool run();
@@ -60,10 +73,17 @@ private:
         Act act;
         Check until;
     };
+    // xdotool's arguments, or a click yet to be aimed.
+    struct Sending {
+        QStringList arguments;
+        Aim aim;
+    };
     void tick();
     void xdotool(const QStringList& arguments);
+    void send(Sending sending);
     void sendNext();
     bool keysSent() const;
+    bool everyWindowPlaced();
     void lookAtTheOpenBox();
     void fail(const QString& why);
 
@@ -73,7 +93,11 @@ private:
     QDeadlineTimer stepDeadline;
     int stepTimeoutMs;
     QProcess* sending = nullptr;
-    std::deque<QStringList> toSend;
+    std::deque<Sending> toSend;
+    // Every window of the program on the screen as the last look saw it, by
+    // its X window; and those that did not stand where the program put them.
+    QHash<QString, QString> lastLook;
+    QStringList unplaced;
     QTimer clock;
     QEventLoop* running = nullptr;
     bool over = false;

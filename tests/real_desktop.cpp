@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -14,16 +13,41 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
 pid_t xServer = 0;
 pid_t windowManagerGroup = 0;
+// The test's own connection to the X server, apart from the program's.
+xcb_connection_t* lookingConnection = nullptr;
+
+xcb_connection_t* looking()
+{
+    if (!lookingConnection) {
+        lookingConnection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(lookingConnection)) {
+            xcb_disconnect(lookingConnection);
+            lookingConnection = nullptr;
+        }
+    }
+    return lookingConnection;
+}
+
+template <class Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+Owned<Reply> owned(Reply* reply)
+{
+    return {reply, &std::free};
+}
 
 // The child keeps the descriptors it inherits (Xvfb names its display on one),
 // and leads a process group of its own, which ends with it.
@@ -119,15 +143,6 @@ bool windowManagerRuns()
                        "xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW") == 0;
 }
 
-QList<int> numbersIn(const QString& text)
-{
-    QList<int> numbers;
-    static const QRegularExpression number(QStringLiteral("-?\\d+"));
-    for (const QRegularExpressionMatch& m : number.globalMatch(text))
-        numbers << m.captured().toInt();
-    return numbers;
-}
-
 } // namespace
 
 QString RealDesktop::windowManager()
@@ -147,8 +162,18 @@ QString RealDesktop::start()
     // On a busy machine a manager may take seconds to come up; the wait ends
     // as soon as it is there.
     QDeadlineTimer deadline(patienceMs);
-    while (!windowManagerRuns() && !deadline.hasExpired())
+    int status = 0;
+    bool ended = false;
+    while (!windowManagerRuns() && !deadline.hasExpired() &&
+           !(ended = waitpid(windowManagerGroup, &status, WNOHANG) == windowManagerGroup))
         usleep(50000);
+    if (ended) {
+        windowManagerGroup = 0;
+        return QStringLiteral("%1 ended before it came up (%2 %3)")
+            .arg(QLatin1String(manager->name),
+                 WIFSIGNALED(status) ? QStringLiteral("signal") : QStringLiteral("exit status"))
+            .arg(WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+    }
     if (!windowManagerRuns())
         return QStringLiteral("%1 did not start: install it and x11-utils (make test does)")
             .arg(QLatin1String(manager->name));
@@ -157,6 +182,9 @@ QString RealDesktop::start()
 
 void RealDesktop::stop()
 {
+    if (lookingConnection)
+        xcb_disconnect(lookingConnection);
+    lookingConnection = nullptr;
     end(windowManagerGroup);
     end(xServer);
 }
@@ -185,26 +213,67 @@ QString RealDesktop::idOf(const QWidget* window)
     return handle ? QStringLiteral("0x%1").arg(handle->winId(), 0, 16) : QString();
 }
 
+RealDesktop::Placement RealDesktop::placementOf(const QWidget* window)
+{
+    Placement seen;
+    xcb_connection_t* x = looking();
+    const QWindow* handle = window->windowHandle();
+    if (!x || !handle)
+        return seen;
+    const auto id = xcb_window_t(handle->winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    static const char extentsName[] = "_NET_FRAME_EXTENTS";
+    // Asked all at once, answered in one round trip.
+    const auto extentsAtom = xcb_intern_atom(x, 0, sizeof extentsName - 1, extentsName);
+    const auto attributes = xcb_get_window_attributes(x, id);
+    const auto geometry = xcb_get_geometry(x, id);
+    const auto position = xcb_translate_coordinates(x, id, root, 0, 0);
+    const auto tree = xcb_query_tree(x, id);
+    const auto atom = owned(xcb_intern_atom_reply(x, extentsAtom, nullptr));
+    const auto extents = atom ? xcb_get_property(x, 0, id, atom->atom, XCB_ATOM_CARDINAL, 0, 4)
+                              : xcb_get_property_cookie_t{};
+    const auto attributesSeen = owned(xcb_get_window_attributes_reply(x, attributes, nullptr));
+    const auto geometrySeen = owned(xcb_get_geometry_reply(x, geometry, nullptr));
+    const auto positionSeen = owned(xcb_translate_coordinates_reply(x, position, nullptr));
+    const auto treeSeen = owned(xcb_query_tree_reply(x, tree, nullptr));
+    const auto extentsSeen = owned(atom ? xcb_get_property_reply(x, extents, nullptr) : nullptr);
+    if (!attributesSeen || !geometrySeen || !positionSeen || !treeSeen)
+        return seen;
+    seen.viewable = attributesSeen->map_state == XCB_MAP_STATE_VIEWABLE;
+    seen.managed = !attributesSeen->override_redirect;
+    seen.inside =
+        QRect(positionSeen->dst_x, positionSeen->dst_y, geometrySeen->width, geometrySeen->height);
+    // The manager may announce the frame before it draws it; a window is
+    // framed once it stands inside the frame, its parent no longer the root.
+    if (extentsSeen && extentsSeen->type == XCB_ATOM_CARDINAL && extentsSeen->format == 32 &&
+        xcb_get_property_value_length(extentsSeen.get()) == 16 && treeSeen->parent != root) {
+        const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(extentsSeen.get()));
+        seen.frame = QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+    }
+    return seen;
+}
+
+bool RealDesktop::standsWherePut(const QWidget* window, const Placement& seen)
+{
+    return seen.viewable && seen.inside == window->geometry() &&
+           (!seen.managed || (seen.frame && seen.framed() == window->frameGeometry()));
+}
+
+bool RealDesktop::standsWherePut(const QWidget* window)
+{
+    return standsWherePut(window, placementOf(window));
+}
+
+QPoint RealDesktop::onScreen(const QWidget* control, QPoint local)
+{
+    const QWidget* window = control->window();
+    return placementOf(window).inside.topLeft() + control->mapTo(window, local);
+}
+
 QRect RealDesktop::frameOf(const QWidget* window)
 {
-    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
-    const QString extents = tool(QStringLiteral("xprop"), {QStringLiteral("-id"), idOf(window),
-                                                           QStringLiteral("_NET_FRAME_EXTENTS")});
-    const QList<int> e = numbersIn(extents.section(u'=', 1));
-    const QString info = tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idOf(window)});
-    auto value = [&info](const char* label) {
-        static const QRegularExpression line(QStringLiteral("^\\s*(.+):\\s+(-?\\d+)\\s*$"),
-                                             QRegularExpression::MultilineOption);
-        for (const QRegularExpressionMatch& m : line.globalMatch(info))
-            if (m.captured(1) == QLatin1String(label))
-                return m.captured(2).toInt();
-        return 0;
-    };
-    if (e.size() != 4 || info.isEmpty())
-        return {};
-    const QRect client(value("Absolute upper-left X"), value("Absolute upper-left Y"),
-                       value("Width"), value("Height"));
-    return client.adjusted(-e[0], -e[2], e[1], e[3]);
+    const Placement seen = placementOf(window);
+    return seen.viewable ? seen.framed() : QRect();
 }
 
 bool RealDesktop::isCentred(const QRect& frame)

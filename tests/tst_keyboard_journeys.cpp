@@ -56,9 +56,7 @@ QString transcriptOf(const char* window)
     return transcript ? transcript->toPlainText() : QString();
 }
 
-// The window stands in its place, in the middle of the screen: a new window
-// moves once more when the window manager has framed it, and a click aimed
-// at it before then could land elsewhere.
+// The window stands in its place, in the middle of the screen, frame and all.
 bool inPlace(const QWidget* window)
 {
     return RealDesktop::isCentred(RealDesktop::frameOf(window));
@@ -385,8 +383,10 @@ bool coveredBy(const QList<QRect>& frames, QPoint at)
 // all over.
 std::optional<QPoint> uncoveredPoint(const QWidget* control)
 {
+    if (!control)
+        return std::nullopt;
     const QList<QRect> frames = framesAbove(control->window());
-    const QRect seen(control->mapToGlobal(QPoint(0, 0)), control->size());
+    const QRect seen(RealDesktop::onScreen(control, QPoint(0, 0)), control->size());
     const int middle = seen.center().y();
     for (int away = 0; away <= seen.height() / 2; ++away)
         for (const int y : {middle - away, middle + away})
@@ -403,22 +403,26 @@ bool everyIconUncovered()
     if (!menu)
         return false;
     const QList<QRect> frames = framesAbove(menu);
-    return std::none_of(exerciseCatalogue.begin(), exerciseCatalogue.end(),
-                        [&](const CatalogueRow& row) {
-                            const QWidget* icon = in("alap", row.icon);
-                            return coveredBy(frames, icon->mapToGlobal(icon->rect().center()));
-                        });
+    return std::none_of(
+        exerciseCatalogue.begin(), exerciseCatalogue.end(), [&](const CatalogueRow& row) {
+            const QWidget* icon = in("alap", row.icon);
+            return coveredBy(frames, RealDesktop::onScreen(icon, icon->rect().center()));
+        });
+}
+
+// Where the learner sees the control (or the window) among the windows in
+// front of it; nowhere if it is covered all over.
+std::optional<QPoint> whereSeen(const char* window, const char* name = nullptr)
+{
+    const QWidget* target = name ? in(window, name) : openWindow(window);
+    return target ? uncoveredPoint(target) : std::nullopt;
 }
 
 // A click where the learner sees the control; a click on nothing if it is
 // covered all over, which the step's check then reports.
 Journey::Act clickWhereSeen(const char* window, const char* name = nullptr)
 {
-    return [window, name](Journey& j) {
-        const QWidget* target = name ? in(window, name) : openWindow(window);
-        if (const auto at = target ? uncoveredPoint(target) : std::nullopt)
-            j.clickAt(*at);
-    };
+    return [window, name](Journey& j) { j.clickWhere([=] { return whereSeen(window, name); }); };
 }
 
 // A Unit 5 or Unit 10 window has come forward over the About window, with
@@ -439,8 +443,7 @@ void openAboutWithTheMouse(Journey& journey)
             "the Ayuda menu clicked",
             [](Journey& j) {
                 QMenuBar* bar = static_cast<MainMenu*>(openWindow("alap"))->menuBar();
-                j.clickAt(
-                    bar->mapToGlobal(bar->actionGeometry(bar->actions().constFirst()).center()));
+                j.clickAt(bar, bar->actionGeometry(bar->actions().constFirst()).center());
             },
             [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; })
         .step(
@@ -450,7 +453,7 @@ void openAboutWithTheMouse(Journey& journey)
                 QAction* acerca = popup->findChild<QAction*>(QStringLiteral("acerca"));
                 if (!acerca)
                     acerca = popup->actions().constFirst();
-                j.clickAt(popup->mapToGlobal(popup->actionGeometry(acerca).center()));
+                j.clickAt(popup, popup->actionGeometry(acerca).center());
             },
             [] { return isActive("sobre") && above("sobre", "alap"); });
 }
@@ -511,13 +514,13 @@ void KeyboardJourneysTest::aboutAmongTheWindowsByClicks()
         .step(
             "a Unit 10 or Unit 5 icon clicked where it shows, or else the menu",
             [](Journey& j) {
-                for (const CatalogueRow& row : exerciseCatalogue)
-                    if (row.window == u"zoa_prn4" || row.window == u"zoa_prn1")
-                        if (const auto at = uncoveredPoint(in("alap", row.icon))) {
-                            j.clickAt(*at);
-                            return;
-                        }
-                clickWhereSeen("alap", "Panel3D1")(j);
+                j.clickWhere([] {
+                    for (const CatalogueRow& row : exerciseCatalogue)
+                        if (row.window == u"zoa_prn4" || row.window == u"zoa_prn1")
+                            if (const auto at = uncoveredPoint(in("alap", row.icon)))
+                                return at;
+                    return whereSeen("alap", "Panel3D1");
+                });
             },
             [] { return drillWithTheKeys() || (isActive("alap") && above("alap", "sobre")); })
         .step(

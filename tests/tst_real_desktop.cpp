@@ -27,8 +27,93 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+#include <xcb/xcb.h>
 
 namespace {
+
+// Where the window manager puts the frames of windows, as the X server tells
+// every client that listens: each frame's map and each of its places, in
+// the order they came, from the watch's start on.
+class FrameWatch {
+public:
+    FrameWatch()
+        : x(xcb_connect(nullptr, nullptr), &xcb_disconnect)
+    {
+        const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(x.get(), root(), XCB_CW_EVENT_MASK, &events);
+        // Nothing the manager does after this is missed.
+        std::free(xcb_get_input_focus_reply(x.get(), xcb_get_input_focus(x.get()), nullptr));
+    }
+
+    // The frame around the window: where it stood when it was mapped, and
+    // every place it took after.
+    QList<QPoint> placesOnceMapped(const QWidget* window)
+    {
+        for (xcb_generic_event_t* event; (event = xcb_poll_for_event(x.get()));) {
+            switch (event->response_type & 0x7f) {
+            case XCB_CREATE_NOTIFY: {
+                const auto* made = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                seen.push_back({made->window, QPoint(made->x, made->y)});
+                break;
+            }
+            case XCB_CONFIGURE_NOTIFY: {
+                const auto* configured = reinterpret_cast<xcb_configure_notify_event_t*>(event);
+                seen.push_back({configured->window, QPoint(configured->x, configured->y)});
+                break;
+            }
+            case XCB_MAP_NOTIFY:
+                seen.push_back({reinterpret_cast<xcb_map_notify_event_t*>(event)->window, {}});
+                break;
+            }
+            std::free(event);
+        }
+        const xcb_window_t frame = frameOf(xcb_window_t(window->windowHandle()->winId()));
+        QList<QPoint> places;
+        std::optional<QPoint> at;
+        bool mapped = false;
+        for (const auto& [which, place] : seen) {
+            if (which != frame)
+                continue;
+            if (place)
+                at = place;
+            else
+                mapped = true;
+            if (mapped && at)
+                places << *at;
+        }
+        return places;
+    }
+
+private:
+    xcb_window_t root() const
+    {
+        return xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
+    }
+
+    // The child of the root that holds the window: the manager's frame.
+    xcb_window_t frameOf(xcb_window_t window) const
+    {
+        for (;;) {
+            xcb_query_tree_reply_t* tree =
+                xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), window), nullptr);
+            const xcb_window_t parent = tree ? tree->parent : root();
+            std::free(tree);
+            if (parent == root() || parent == XCB_WINDOW_NONE)
+                return window;
+            window = parent;
+        }
+    }
+
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> x;
+    // Each frame's place as it is made or moved; no place where it is mapped.
+    std::vector<std::pair<xcb_window_t, std::optional<QPoint>>> seen;
+};
 
 bool xdotool(const QStringList& arguments)
 {
@@ -166,6 +251,7 @@ void RealDesktopTest::windowsCentredWithTheirFrames()
 {
     QFETCH(QByteArray, icon);
     QFETCH(QByteArray, window);
+    FrameWatch frames;
     QWidget* shown = nullptr;
     if (!icon.isEmpty()) {
         shown = launchFromMenu(icon.constData(), window.constData());
@@ -184,6 +270,12 @@ void RealDesktopTest::windowsCentredWithTheirFrames()
                                           .arg(RealDesktop::frameOf(shown).width())
                                           .arg(RealDesktop::frameOf(shown).height())));
     QVERIFY(RealDesktop::frameOf(shown).height() > shown->height()); // a title bar was drawn
+    // It came up there: a window that moves once it shows takes a click
+    // aimed at it as it appeared somewhere else.
+    const QList<QPoint> places = frames.placesOnceMapped(shown);
+    QVERIFY(!places.isEmpty());
+    for (const QPoint& place : places)
+        QCOMPARE(place, RealDesktop::frameOf(shown).topLeft());
 }
 
 void RealDesktopTest::onTopGivesAndTakesTheAboveState()
@@ -210,10 +302,13 @@ void RealDesktopTest::backgroundStaysBelowADrillWindowWithoutOnTop()
     window->findChild<QAction*>(QStringLiteral("mnuOntop"))->trigger();
     QTRY_VERIFY_PATIENTLY(!isAbove(window));
 
-    // A click on the backdrop, well away from the drill window. Once the
-    // window manager has handled it, the backdrop is the active window.
-    const QRect frame = RealDesktop::frameOf(window);
-    QVERIFY(!frame.contains(20, 1000));
+    // A click on the backdrop, well away from the drill window, once both
+    // stand where the program put them. Once the window manager has handled
+    // it, the backdrop is the active window.
+    QTRY_VERIFY_PATIENTLY(RealDesktop::standsWherePut(window) &&
+                          RealDesktop::standsWherePut(backdrop));
+    QVERIFY(RealDesktop::frameOf(backdrop).contains(20, 1000));
+    QVERIFY(!RealDesktop::frameOf(window).contains(20, 1000));
     QVERIFY(xdotool({"mousemove", "--sync", "20", "1000", "click", "1"}));
     QTRY_VERIFY_PATIENTLY(windowSaidBy(QStringLiteral("getactivewindow")) ==
                           RealDesktop::idOf(backdrop));

@@ -15,7 +15,9 @@ class QWidget;
 // its title bar and menu bar can be reached.
 QPoint centredPosition(const QRect& screen, const QRect& available, const QSize& outer);
 
-// Places a top-level window in the middle of its screen now, by the size Qt
-// knows, and once more when the window manager has framed the window, so
-// that the frame is centred too.
+// Places a top-level window that is not shown yet in the middle of its
+// screen, frame and all. Where the window manager tells the frame it will
+// draw before the window is shown (X11 window managers that follow EWMH),
+// the window comes up there and stays; elsewhere it is placed by the size
+// Qt knows, and once more when the window manager has framed it.
 void centreOnScreen(QWidget* window);
