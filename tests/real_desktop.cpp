@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -50,8 +51,9 @@ Owned<Reply> owned(Reply* reply)
 }
 
 // The child keeps the descriptors it inherits (Xvfb names its display on one),
-// and leads a process group of its own, which ends with it.
-pid_t launch(const std::vector<const char*>& command)
+// and leads a process group of its own, which ends with it. What it says on
+// its error output goes to `errors`, where one is named.
+pid_t launch(const std::vector<const char*>& command, const char* errors = "/dev/null")
 {
     const pid_t child = fork();
     if (child != 0)
@@ -66,7 +68,7 @@ pid_t launch(const std::vector<const char*>& command)
     // The tools' chatter is not the test's output, and they must not hold the
     // test's output open after it has ended.
     freopen("/dev/null", "w", stdout);
-    freopen("/dev/null", "w", stderr);
+    freopen(errors, "w", stderr);
     // A window manager built on GTK would otherwise start the accessibility
     // bus and its registry for a desktop that no screen reader reads.
     setenv("NO_AT_BRIDGE", "1", 1);
@@ -158,7 +160,12 @@ QString RealDesktop::start()
         return QStringLiteral("ZOA_TEST_WINDOW_MANAGER names none of openbox, xfwm4, metacity");
     if (!startXServer())
         return QStringLiteral("could not start Xvfb: install xvfb (make test does)");
-    windowManagerGroup = launch(manager->command);
+    // What the manager says, kept to tell why it ended, should it end.
+    char said[] = "/tmp/zoa-window-manager-XXXXXX";
+    const int saidFile = mkstemp(said);
+    if (saidFile >= 0)
+        close(saidFile);
+    windowManagerGroup = launch(manager->command, saidFile >= 0 ? said : "/dev/null");
     // On a busy machine a manager may take seconds to come up; the wait ends
     // as soon as it is there.
     QDeadlineTimer deadline(patienceMs);
@@ -167,16 +174,24 @@ QString RealDesktop::start()
     while (!windowManagerRuns() && !deadline.hasExpired() &&
            !(ended = waitpid(windowManagerGroup, &status, WNOHANG) == windowManagerGroup))
         usleep(50000);
+    QString why;
+    if (QFile saying(QString::fromLocal8Bit(said));
+        saidFile >= 0 && saying.open(QIODevice::ReadOnly))
+        why = QString::fromLocal8Bit(saying.readAll()).trimmed().right(600);
+    if (saidFile >= 0)
+        unlink(said);
     if (ended) {
         windowManagerGroup = 0;
-        return QStringLiteral("%1 ended before it came up (%2 %3)")
-            .arg(QLatin1String(manager->name),
+        return QStringLiteral("%1 on %2 ended before it came up (%3 %4), saying: %5")
+            .arg(QLatin1String(manager->name), qEnvironmentVariable("DISPLAY"),
                  WIFSIGNALED(status) ? QStringLiteral("signal") : QStringLiteral("exit status"))
-            .arg(WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+            .arg(WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status))
+            .arg(why);
     }
     if (!windowManagerRuns())
-        return QStringLiteral("%1 did not start: install it and x11-utils (make test does)")
-            .arg(QLatin1String(manager->name));
+        return QStringLiteral("%1 did not start on %2: install it and x11-utils (make test "
+                              "does); it said: %3")
+            .arg(QLatin1String(manager->name), qEnvironmentVariable("DISPLAY"), why);
     return {};
 }
 
