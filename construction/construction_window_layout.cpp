@@ -67,37 +67,37 @@ void ConstructionWindow::layOutControls()
     QWidget* w = background;
 
     // clang-format off
-    startButton  = makeButton(w, "Command6",  twips(0, 0, 1215, 495),      "&Comenzar", commandFont);
-    modelButton = makeButton(w, "Command16", twips(1200, 0, 1095, 495),   "&Modelo",   commandFont);
-    helpButton = makeButton(w, "Command15", twips(2280, 0, 975, 495),    "&Ayuda",    commandFont);
-    exitButton  = makeButton(w, "Command9",  twips(3240, 0, 855, 495),    "&Salir",    commandFont);
-    exerciseButton  = makeButton(w, "Command3",  twips(4200, 150, 210, 210),  "",          commandFont);
+    startButton           = makeButton(w, "Command6",  twips(0, 0, 1215, 495),     "&Comenzar", commandFont);
+    modelButton           = makeButton(w, "Command16", twips(1200, 0, 1095, 495),  "&Modelo",   commandFont);
+    helpButton            = makeButton(w, "Command15", twips(2280, 0, 975, 495),   "&Ayuda",    commandFont);
+    exitButton            = makeButton(w, "Command9",  twips(3240, 0, 855, 495),   "&Salir",    commandFont);
+    exerciseButton        = makeButton(w, "Command3",  twips(4200, 150, 210, 210), "",          commandFont);
 
-    subjectBadgeField  = makeLabel(w, "Label6",  twips(5880, 60, 1740, 390), "", {badgeFont, centred, Palette::white, teal});
-    subjectBadge  = makeLabel(w, "Label1",  twips(5880, 60, 1740, 390), "", {badgeFont, centred, Palette::white, clear});
-    indirectBadgeField = makeLabel(w, "Label14", twips(7740, 60, 1740, 390), "", {badgeFont, centred, Palette::white, ioBadge});
-    indirectBadge = makeLabel(w, "Label15", twips(7740, 60, 1740, 390), "", {badgeFont, centred, readableTextOn(ioBadge), clear});
+    subjectBadgeField     = makeLabel(w, "Label6",  twips(5880, 60, 1740, 390), "", {badgeFont, centred, Palette::white, teal});
+    subjectBadge          = makeLabel(w, "Label1",  twips(5880, 60, 1740, 390), "", {badgeFont, centred, Palette::white, clear});
+    indirectBadgeField    = makeLabel(w, "Label14", twips(7740, 60, 1740, 390), "", {badgeFont, centred, Palette::white, ioBadge});
+    indirectBadge         = makeLabel(w, "Label15", twips(7740, 60, 1740, 390), "", {badgeFont, centred, readableTextOn(ioBadge), clear});
 
-    activityFrame   = makeFrame(w, "Frame3D1", twips(120, 600, 3750, 1260), "Actividad");
-    makeSentencesOption  = makeOption(activityFrame, "Option3D1",  twips(150, 300, 3450, 300), "&Haga oraciones");
-    askOption  = makeOption(activityFrame, "Option3D2",  twips(150, 600, 3450, 300), "&Pregunte");
-    answerOption  = makeOption(activityFrame, "Option3D3",  twips(150, 900, 3450, 300), "Con&teste");
-    questionTypeFrame   = makeFrame(w, "Frame3D2", twips(120, 1920, 3750, 1260), "Pregunta");
-    generalQuestionOption  = makeOption(questionTypeFrame, "Option3D4",  twips(150, 300, 3450, 300), "&General (Sí/No)");
-    hacerQuestionOption  = makeOption(questionTypeFrame, "Option3D5",  twips(150, 600, 3450, 300), "Parcia&l  I. (hacer)");
-    wordQuestionOption = makeOption(questionTypeFrame, "Option3D10", twips(150, 900, 3450, 300), "Parc&ial II. (¿Quién? Etc.)");
-    subjectFrame   = makeFrame(w, "Frame3D3", twips(120, 3240, 3750, 930), "Sujeto");
+    activityFrame         = makeFrame(w, "Frame3D1", twips(120, 600, 3750, 1260), "Actividad");
+    makeSentencesOption   = makeOption(activityFrame, "Option3D1", twips(150, 300, 3450, 300), "&Haga oraciones");
+    askOption             = makeOption(activityFrame, "Option3D2", twips(150, 600, 3450, 300), "&Pregunte");
+    answerOption          = makeOption(activityFrame, "Option3D3", twips(150, 900, 3450, 300), "Con&teste");
+    questionTypeFrame     = makeFrame(w, "Frame3D2", twips(120, 1920, 3750, 1260), "Pregunta");
+    generalQuestionOption = makeOption(questionTypeFrame, "Option3D4",  twips(150, 300, 3450, 300), "&General (Sí/No)");
+    hacerQuestionOption   = makeOption(questionTypeFrame, "Option3D5",  twips(150, 600, 3450, 300), "Parcia&l  I. (hacer)");
+    wordQuestionOption    = makeOption(questionTypeFrame, "Option3D10", twips(150, 900, 3450, 300), "Parc&ial II. (¿Quién? Etc.)");
+    subjectFrame          = makeFrame(w, "Frame3D3", twips(120, 3240, 3750, 930), "Sujeto");
     subjectUstedLabel     = makeLabel(subjectFrame, "Label9", twips(2760, 240, 930, 210), "Ud./Uds.", {small, left, Palette::black, clear});
-    subjectFirstOption  = makeOption(subjectFrame, "Option3D6",  twips(150, 480, 870, 300),  "&1/11");
-    subjectSecondOption  = makeOption(subjectFrame, "Option3D7",  twips(1020, 480, 870, 300), "&2/22");
-    subjectThirdOption  = makeOption(subjectFrame, "Option3D8",  twips(1890, 480, 870, 300), "&3/33");
-    subjectUstedOption  = makeOption(subjectFrame, "Option3D9",  twips(2760, 480, 870, 300), "3&/33");
+    subjectFirstOption    = makeOption(subjectFrame, "Option3D6", twips(150, 480, 870, 300),  "&1/11");
+    subjectSecondOption   = makeOption(subjectFrame, "Option3D7", twips(1020, 480, 870, 300), "&2/22");
+    subjectThirdOption    = makeOption(subjectFrame, "Option3D8", twips(1890, 480, 870, 300), "&3/33");
+    subjectUstedOption    = makeOption(subjectFrame, "Option3D9", twips(2760, 480, 870, 300), "3&/33");
     indirectObjectFrame   = makeFrame(w, "SSFrame1", twips(120, 4230, 3750, 930), "Complemento indirecto");
     indirectUstedLabel    = makeLabel(indirectObjectFrame, "Label13", twips(2760, 240, 930, 210), "Ud./Uds.", {small, left, Palette::black, clear});
-    indirectFirstOption         = makeOption(indirectObjectFrame, "D1", twips(150, 480, 870, 300),  "1/11");
-    indirectSecondOption         = makeOption(indirectObjectFrame, "D2", twips(1020, 480, 870, 300), "2/22");
-    indirectThirdOption         = makeOption(indirectObjectFrame, "D3", twips(1890, 480, 870, 300), "3/33");
-    indirectUstedOption         = makeOption(indirectObjectFrame, "D4", twips(2760, 480, 870, 300), "3/33");
+    indirectFirstOption   = makeOption(indirectObjectFrame, "D1", twips(150, 480, 870, 300),  "1/11");
+    indirectSecondOption  = makeOption(indirectObjectFrame, "D2", twips(1020, 480, 870, 300), "2/22");
+    indirectThirdOption   = makeOption(indirectObjectFrame, "D3", twips(1890, 480, 870, 300), "3/33");
+    indirectUstedOption   = makeOption(indirectObjectFrame, "D4", twips(2760, 480, 870, 300), "3/33");
     // clang-format on
 
     pictureFrame = new QFrame(w);
@@ -119,27 +119,27 @@ void ConstructionWindow::layOutControls()
     // spelled out by a screen reader, and two pairs of them read alike.
     // clang-format off
     const std::pair<QRadioButton*, const char16_t*> choices[] = {
-        {generalQuestionOption,  u"Pregunta general, sí o no"},
-        {hacerQuestionOption,  u"Pregunta parcial uno, con hacer"},
-        {wordQuestionOption, u"Pregunta parcial dos, con quién, a quién, etcétera"},
-        {subjectFirstOption,  u"Sujeto, primera persona, yo o nosotros"},
-        {subjectSecondOption,  u"Sujeto, segunda persona, tú o vosotros"},
-        {subjectThirdOption,  u"Sujeto, tercera persona, el nombre"},
-        {subjectUstedOption,  u"Sujeto, usted o ustedes"},
-        {indirectFirstOption,         u"Complemento indirecto, primera persona, me o nos"},
-        {indirectSecondOption,         u"Complemento indirecto, segunda persona, te u os"},
-        {indirectThirdOption,         u"Complemento indirecto, tercera persona, le o les"},
-        {indirectUstedOption,         u"Complemento indirecto, usted o ustedes"},
+        {generalQuestionOption, u"Pregunta general, sí o no"},
+        {hacerQuestionOption,   u"Pregunta parcial uno, con hacer"},
+        {wordQuestionOption,    u"Pregunta parcial dos, con quién, a quién, etcétera"},
+        {subjectFirstOption,    u"Sujeto, primera persona, yo o nosotros"},
+        {subjectSecondOption,   u"Sujeto, segunda persona, tú o vosotros"},
+        {subjectThirdOption,    u"Sujeto, tercera persona, el nombre"},
+        {subjectUstedOption,    u"Sujeto, usted o ustedes"},
+        {indirectFirstOption,   u"Complemento indirecto, primera persona, me o nos"},
+        {indirectSecondOption,  u"Complemento indirecto, segunda persona, te u os"},
+        {indirectThirdOption,   u"Complemento indirecto, tercera persona, le o les"},
+        {indirectUstedOption,   u"Complemento indirecto, usted o ustedes"},
     };
     // clang-format on
     for (const auto& [option, name] : choices)
         option->setAccessibleName(QString::fromUtf16(name));
 
     // clang-format off
-    questionWordField = makeLabel(w, "Label12", twips(7320, 1350, 2160, 660), "", {times12, centred, Palette::black, Palette::lightGrey, Border::Single});
-    questionWordLabel = makeLabel(w, "Label11", twips(7320, 1350, 2160, 660), "", {layoutFont(QStringLiteral("Times New Roman"), 16), centred, Palette::black, clear, Border::None, Lines::One, LongCaption::Shrunk});
-    refusalLabel  = makeLabel(w, "Label4",  twips(4080, 3000, 5400, 600), "", {layoutFont(QStringLiteral("Arial"), 9.75), left, warningRed, clear, Border::None, Lines::Wrapped});
-    solutionLabel  = makeLabel(w, "Label3",  twips(4080, 3660, 5400, 660), "", {times12, left, solutionNavy, clear, Border::None, Lines::Wrapped, LongCaption::Shrunk});
+    questionWordField   = makeLabel(w, "Label12", twips(7320, 1350, 2160, 660), "", {times12, centred, Palette::black, Palette::lightGrey, Border::Single});
+    questionWordLabel   = makeLabel(w, "Label11", twips(7320, 1350, 2160, 660), "", {layoutFont(QStringLiteral("Times New Roman"), 16), centred, Palette::black, clear, Border::None, Lines::One, LongCaption::Shrunk});
+    refusalLabel        = makeLabel(w, "Label4",  twips(4080, 3000, 5400, 600), "", {layoutFont(QStringLiteral("Arial"), 9.75), left, warningRed, clear, Border::None, Lines::Wrapped});
+    solutionLabel       = makeLabel(w, "Label3",  twips(4080, 3660, 5400, 660), "", {times12, left, solutionNavy, clear, Border::None, Lines::Wrapped, LongCaption::Shrunk});
     secondSolutionLabel = makeLabel(w, "Label10", twips(4080, 4380, 5400, 660), "", {times12, left, solutionNavy, clear, Border::None, Lines::Wrapped, LongCaption::Shrunk});
     // clang-format on
 
@@ -202,32 +202,32 @@ void ConstructionWindow::addHoverTexts()
     hoverTexts = new HoverTexts(statusLine, background, [] { return QString(); });
     // clang-format off
     const std::pair<QWidget*, const char16_t*> texts[] = {
-        {startButton,   u"Para comenzar/recomenzar el ejercicio, pulse aquí."},
-        {nextButton,   u"Para comprobar su solución y pasar a la oración haga clic sobre este botón o pulse \"Enter\"."},
-        {exitButton,   u"Para terminar el ejercicio, pulse aquí."},
-        {helpButton,  u"Información sobre el uso del ejercicio"},
-        {modelButton,  u"El modelo que se debe seguir al hacer el ejercicio."},
-        {solutionButton,   u"La solución correcta"},
-        {makeSentencesOption,  u"Haga oraciones sobre la base de la imagen. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
-        {askOption,  u"Pregunte. Preste atención al tipo de la pregunta, así como al sujeto y al complemento indirecto (persona, número)."},
-        {answerOption,  u"Conteste a las preguntas. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
-        {generalQuestionOption,  u"Pregunta general: cuando se espera una respuesta con \"Sí\" o \"No\". (Por ej.: \"¿Me das unas flores?\")"},
-        {hacerQuestionOption,  u"Pregunta del tipo: \"¿Qué haces?\""},
-        {wordQuestionOption, u"Pregunta con un pronombre interrogativo: \"¿Quién?\", \"¿Dónde?\", \"¿A quién?\", \"¿Cuándo?\", etc."},
-        {subjectFirstOption,  u"El sujeto es: \"yo/nosotros\""},
-        {subjectSecondOption,  u"El sujeto es: \"tú/vosotros\""},
-        {subjectThirdOption,  u"El sujeto es un nombre en singular o plural: \"Pedro\", \"Las chicas\", etc."},
-        {subjectUstedOption,  u"El sujeto es: \"Usted/Ustedes\""},
-        {indirectFirstOption,         u"El complemento indirecto es: \"me (a mí)/nos (a nosotros)\""},
-        {indirectSecondOption,         u"El complemento indirecto es: \"te (a ti)/os (a vosotros)\""},
-        {indirectThirdOption,         u"El complemento indirecto es: \"le (a _ _ _)/les (a _ _ _s)\""},
-        {indirectUstedOption,         u"El complemento indirecto es: \"le (a usted)/les (a ustedes)\""},
-        {setPicture,     u"Si hace clic sobre la imagen, verá las palabras que debe utilizar."},
-        {subjectBadge,     u"El sujeto: 1/11 = yo/nosotros; 2/22 = tú/vosotros"},
-        {indirectBadge,    u"El complemento indirecto es: 1/11 = me (a mí)/nos (a nosotros); 2/22 = te (a ti)/os (a vosotros)"},
-        {questionWordLabel,    u"Comience su pregunta así."},
-        {askedQuestionLabel,     u"Éste es el espacio donde puede ver las preguntas"},
-        {answerBox,      u"Éste es el espacio donde debe entrar sus soluciones."},
+        {startButton,           u"Para comenzar/recomenzar el ejercicio, pulse aquí."},
+        {nextButton,            u"Para comprobar su solución y pasar a la oración haga clic sobre este botón o pulse \"Enter\"."},
+        {exitButton,            u"Para terminar el ejercicio, pulse aquí."},
+        {helpButton,            u"Información sobre el uso del ejercicio"},
+        {modelButton,           u"El modelo que se debe seguir al hacer el ejercicio."},
+        {solutionButton,        u"La solución correcta"},
+        {makeSentencesOption,   u"Haga oraciones sobre la base de la imagen. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
+        {askOption,             u"Pregunte. Preste atención al tipo de la pregunta, así como al sujeto y al complemento indirecto (persona, número)."},
+        {answerOption,          u"Conteste a las preguntas. Preste atención al sujeto y al complemento indirecto (persona, número), así como al uso de los pronombres átonos."},
+        {generalQuestionOption, u"Pregunta general: cuando se espera una respuesta con \"Sí\" o \"No\". (Por ej.: \"¿Me das unas flores?\")"},
+        {hacerQuestionOption,   u"Pregunta del tipo: \"¿Qué haces?\""},
+        {wordQuestionOption,    u"Pregunta con un pronombre interrogativo: \"¿Quién?\", \"¿Dónde?\", \"¿A quién?\", \"¿Cuándo?\", etc."},
+        {subjectFirstOption,    u"El sujeto es: \"yo/nosotros\""},
+        {subjectSecondOption,   u"El sujeto es: \"tú/vosotros\""},
+        {subjectThirdOption,    u"El sujeto es un nombre en singular o plural: \"Pedro\", \"Las chicas\", etc."},
+        {subjectUstedOption,    u"El sujeto es: \"Usted/Ustedes\""},
+        {indirectFirstOption,   u"El complemento indirecto es: \"me (a mí)/nos (a nosotros)\""},
+        {indirectSecondOption,  u"El complemento indirecto es: \"te (a ti)/os (a vosotros)\""},
+        {indirectThirdOption,   u"El complemento indirecto es: \"le (a _ _ _)/les (a _ _ _s)\""},
+        {indirectUstedOption,   u"El complemento indirecto es: \"le (a usted)/les (a ustedes)\""},
+        {setPicture,            u"Si hace clic sobre la imagen, verá las palabras que debe utilizar."},
+        {subjectBadge,          u"El sujeto: 1/11 = yo/nosotros; 2/22 = tú/vosotros"},
+        {indirectBadge,         u"El complemento indirecto es: 1/11 = me (a mí)/nos (a nosotros); 2/22 = te (a ti)/os (a vosotros)"},
+        {questionWordLabel,     u"Comience su pregunta así."},
+        {askedQuestionLabel,    u"Éste es el espacio donde puede ver las preguntas"},
+        {answerBox,             u"Éste es el espacio donde debe entrar sus soluciones."},
     };
     // clang-format on
     for (const auto& [control, text] : texts)
