@@ -29,7 +29,7 @@ const QString capitalText = QStringLiteral("¡Atención a las mayúsculas!");
 const QString wrongText = QStringLiteral("No es correcto. Vuelva a probarlo.");
 
 // Exercise 4/c's items in the bank, wherever the bank's sections put them.
-constexpr ItemRange exercise4c = rangeOf<GapItem>(Unit5Bank::sections, Unit5Bank::exercise4c);
+const ItemRange exercise4c = rangeOf<GapItem>(Unit5Bank::sections, Unit5Bank::exercise4c);
 const int bankSize = int(unit5Bank.size());
 
 } // namespace
