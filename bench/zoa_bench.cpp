@@ -12,6 +12,7 @@
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "construction/construction_item.h"
+#include "construction/construction_window.h"
 #include "construction/sentence_patterns.h"
 #include "construction/vocabulary.h"
 #include "copy_of_window.h"
@@ -32,6 +33,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -675,6 +677,38 @@ void grammarEngine()
     addRatio(QStringLiteral("grammar engine over every combination"), engine, joined, 4);
 }
 
+// Enter on a refused answer in the construction window, on the item that
+// accepts the most sentences (the waiters' set, answered as nosotros about
+// the clients): the answer is compared with every one of them, and the
+// refusal shown under the box.
+void constructionJudging(RecordingDesktop& desktop)
+{
+    discardWindows();
+    startupDone = true;
+    auto* window = WindowRegistry::showAs<ConstructionWindow>(
+        ConstructionWindow::registryName.toString());
+    window->openForExercise();
+    for (const char* option : {"Option3D3", "Option3D4", "Option3D6", "D3"})
+        window->findChild<QRadioButton*>(QLatin1String(option))->click();
+    desktop.scriptRandom({(pluralSet + 0.5) / sentenceSetCount});
+    window->findChild<QPushButton*>(QStringLiteral("Command6"))->click();
+    waitFor([window] { return exposed(window); });
+    takeTheKeys(window);
+    auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    std::vector<double> refused;
+    for (int repetition = 0; repetition < 41; ++repetition) {
+        box->setText(QStringLiteral("Sí, se lo servimos a los clientes a ellos."));
+        QCoreApplication::processEvents();
+        const double ms = pressEnter(box);
+        if (repetition > 0) // the first warms the caches
+            refused.push_back(ms);
+    }
+    figures.push_back({QStringLiteral("Enter on a refused answer in the construction window, the "
+                                      "item of the most sentences"),
+                       refused, QStringLiteral("ms"), 1.0});
+    window->close();
+}
+
 // The memory in use once freed memory has gone back to the system.
 long memoryInUseKb()
 {
@@ -740,8 +774,10 @@ int main(int argc, char* argv[])
         iconClickToWindow(menu);
     if (wanted("enter"))
         enterToNextItem();
-    if (wanted("engine"))
+    if (wanted("engine")) {
         grammarEngine();
+        constructionJudging(desktop);
+    }
     if (wanted("memory"))
         openCloseCycles();
     discardWindows();

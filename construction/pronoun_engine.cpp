@@ -3,8 +3,9 @@
 
 #include "construction/pronoun_engine.h"
 
+#include "construction/arrangements.h"
 #include "construction/sentence_notation.h"
-#include "construction/word_orders.h"
+#include "construction/sentence_parts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -78,19 +79,19 @@ constexpr Row rows[] = {
     {Any,    StatementNoun,     AnyWord, D3,           u"S LE+V3 DI IO+'.'",  u"S V3 DI IO+'.'", {},
      u"S [LE+]V3 DD IO+'.'"},
     {Any,    StatementNoun,     AnyWord, D4,           u"S LE+V3 DI AUD+'.'", u"S LE+V3 DI+'.'", {},
-     u"S LE+V3 DD[ AUD]+'.'"},
+     u"S LE+V3 DD+'.'"},
     {Any,    StatementYo,       AnyWord, D1,           impossible},
     {Any,    StatementYo,       AnyWord, D2,           u"TE+V1 DI+'.'", {}, {},
-     u"[YO|YO2 ]TE+V1 DI|DD+'.'"},
+     u"TE+V1 DD+'.'"},
     {Any,    StatementYo,       AnyWord, D3,           u"LE+V1 DI IO+'.'",    u"V1 DI IO+'.'", {},
-     u"[YO|YO2 ][LE+]V1 DI|DD IO+'.'"},
+     u"[LE+]V1 DD IO+'.'"},
     {Any,    StatementYo,       AnyWord, D4,           u"LE+V1 DI AUD+'.'",   u"LE+V1 DI+'.'", {},
-     u"[YO|YO2 ]LE+V1 DI|DD[ AUD]+'.'"},
+     u"LE+V1 DD+'.'"},
     {Any,    StatementTu,       AnyWord, D1,           u"ME+V2 DI+'.'", {}, {},
-     u"[TU|TU2 ]ME+V2 DI|DD+'.'"},
+     u"ME+V2 DD+'.'"},
     {Any,    StatementTu,       AnyWord, D2 | D4,      impossible},
     {Any,    StatementTu,       AnyWord, D3,           u"LE+V2 DI IO+'.'",    u"V2 DI IO+'.'", {},
-     u"[TU|TU2 ][LE+]V2 DI|DD IO+'.'"},
+     u"[LE+]V2 DD IO+'.'"},
     {Any,    StatementUsted,    AnyWord, D1,           u"UD ME+V3 DI+'.'", {}, {},
      u"UD ME+V3 DD+'.'"},
     {Any,    StatementUsted,    AnyWord, D2 | D4,      impossible},
@@ -123,9 +124,9 @@ constexpr Row rows[] = {
     {Answer, GeneralAnswerNoun, AnyWord, D2,           u"'Sí, '+TE+LO V3+'.'",    u"'Sí, '+TE+V3 DI+'.'", {},
      u"'Sí, '+TE+V3 DD+'.'"},
     {Answer, GeneralAnswerNoun, AnyWord, D3,           u"'Sí, '+'se '+LO V3+'.'", u"'Sí, '+LE+V3 DI+'.'", u"'Sí, '+LE+V3 DI IO+'.'",
-     u"'Sí, '+'se '+LO V3 IO+'.' / 'Sí, '+LE+V3 DD[ IO]+'.'"},
+     u"'Sí, '+LE+V3 DD+'.'"},
     {Answer, GeneralAnswerNoun, AnyWord, D4,           u"'Sí, '+'se '+LO V3+'.'", u"'Sí, '+LE+V3 DI+'.'", u"'Sí, '+LE+V3 DI AUD+'.'",
-     u"'Sí, '+'se '+LO V3 AUD+'.' / 'Sí, '+LE+V3 DD[ AUD]+'.'"},
+     u"'Sí, '+LE+V3 DD+'.'"},
     {Answer, GeneralTu,         AnyWord, D1,           impossible},
     {Answer, GeneralTu,         AnyWord, D2,           u"ME+V2 DD+'?'"},
     {Answer, GeneralTu,         AnyWord, D3,           u"LE+V2 DD IO+'?'"},
@@ -133,9 +134,9 @@ constexpr Row rows[] = {
     {Answer, GeneralAnswerYo,   AnyWord, D2,           u"'Sí, '+TE+LO V1+'.'",    u"'Sí, '+TE+V1 DI+'.'", {},
      u"'Sí, '+TE+V1 DD+'.'"},
     {Answer, GeneralAnswerYo,   AnyWord, D3,           u"'Sí, '+'se '+LO V1+'.'", u"'Sí, '+LE+V1 DI+'.'", u"'Sí, '+LE+V1 DI IO+'.'",
-     u"'Sí, '+'se '+LO V1 IO+'.' / 'Sí, '+LE+V1 DD[ IO]+'.'"},
+     u"'Sí, '+LE+V1 DD+'.'"},
     {Answer, GeneralAnswerYo,   AnyWord, D4,           u"'Sí, '+'se '+LO V1+'.'", u"'Sí, '+LE+V1 DI+'.'", u"'Sí, '+LE+V1 DI AUD+'.'",
-     u"'Sí, '+'se '+LO V1 AUD+'.' / 'Sí, '+LE+V1 DD[ AUD]+'.'"},
+     u"'Sí, '+LE+V1 DD+'.'"},
 
     // Partial questions with "hacer", and their answers.
     {Any,    HacerNoun,         AnyWord, AnyIo,        u"'Qué' HACE S+'?'"},
@@ -190,21 +191,21 @@ constexpr Row rows[] = {
     {Answer, WordAnswerNoun,    Que,     D2,           u"TE+V3 DI+'.'", {}, {},
      u"TE+V3 DD+'.'"},
     {Answer, WordAnswerNoun,    Que,     D3,           u"LE+V3 DI+'.'", {}, {},
-     u"LE+V3 DI|DD[ IO]+'.'"},
+     u"LE+V3 DD+'.'"},
     {Answer, WordAnswerNoun,    Que,     D4,           u"LE+V3 DI+'.'", {}, {},
-     u"LE+V3 DI|DD[ AUD]+'.'"},
+     u"LE+V3 DD+'.'"},
     {Answer, WordAnswerNoun,    Quien,   D1,           u"ME+LO V3 S+'.'", {}, {},
      u"ME+V3 DD S+'.'"},
     {Answer, WordAnswerNoun,    Quien,   D2,           u"TE+LO V3 S+'.'", {}, {},
      u"TE+V3 DD S+'.'"},
     {Answer, WordAnswerNoun,    Quien,   D3,           u"'Se '+LO V3 S+'.'", {}, {},
-     u"'Se '+LO V3 S IO+'.' / LE+V3 DD S[ IO]+'.'"},
+     u"LE+V3 DD S+'.'"},
     {Answer, WordAnswerNoun,    Quien,   D4,           u"'Se '+LO V3 S+'.'", {}, {},
-     u"'Se '+LO V3 S AUD+'.' / LE+V3 DD S[ AUD]+'.'"},
+     u"LE+V3 DD S+'.'"},
     {Answer, WordAnswerNoun,    AQuien,  D1,           u"ME+LO V3 AMI+'.'", {}, {},
-     u"ME+LO V3 AMI2+'.' / ME+V3 DD AMI|AMI2+'.'"},
+     u"ME+V3 DD AMI+'.'"},
     {Answer, WordAnswerNoun,    AQuien,  D2,           u"TE+LO V3 ATI+'.'", {}, {},
-     u"TE+LO V3 ATI2+'.' / TE+V3 DD ATI|ATI2+'.'"},
+     u"TE+V3 DD ATI+'.'"},
     {Answer, WordAnswerNoun,    AQuien,  D3,           u"'Se '+LO V3 IO+'.'", {}, {},
      u"LE+V3 DD IO+'.'"},
     {Answer, WordAnswerNoun,    AQuien,  D4,           u"'Se '+LO V3 AUD+'.'", {}, {},
@@ -220,17 +221,17 @@ constexpr Row rows[] = {
     {Answer, WordAnswerYo,      Que,     D2,           u"TE+V1 DI+'.'", {}, {},
      u"TE+V1 DD+'.'"},
     {Answer, WordAnswerYo,      Que,     D3,           u"LE+V1 DI+'.'", {}, {},
-     u"LE+V1 DI|DD[ IO]+'.'"},
+     u"LE+V1 DD+'.'"},
     {Answer, WordAnswerYo,      Que,     D4,           u"LE+V1 DI+'.'", {}, {},
-     u"LE+V1 DI|DD[ AUD]+'.'"},
+     u"LE+V1 DD+'.'"},
     {Answer, WordAnswerYo,      Quien,   D2,           u"TE+LO V1 YO+'.'", {}, {},
-     u"TE+LO V1 YO2+'.' / TE+V1 DD YO|YO2+'.'"},
+     u"TE+V1 DD YO+'.'"},
     {Answer, WordAnswerYo,      Quien,   D3,           u"'Se '+LO V1 YO+'.'", {}, {},
-     u"'Se '+LO V1 YO2+'.' / 'Se '+LO V1 YO|YO2 IO+'.' / LE+V1 DD YO|YO2[ IO]+'.'"},
+     u"LE+V1 DD YO+'.'"},
     {Answer, WordAnswerYo,      Quien,   D4,           u"'Se '+LO V1 YO+'.'", {}, {},
-     u"'Se '+LO V1 YO2+'.' / 'Se '+LO V1 YO|YO2 AUD+'.' / LE+V1 DD YO|YO2[ AUD]+'.'"},
+     u"LE+V1 DD YO+'.'"},
     {Answer, WordAnswerYo,      AQuien,  D2,           u"TE+LO V1 ATI+'.'", {}, {},
-     u"TE+LO V1 ATI2+'.' / TE+V1 DD ATI|ATI2+'.'"},
+     u"TE+V1 DD ATI+'.'"},
     {Answer, WordAnswerYo,      AQuien,  D3,           u"'Se '+LO V1 IO+'.'", {}, {},
      u"LE+V1 DD IO+'.'"},
     {Answer, WordAnswerYo,      AQuien,  D4,           u"'Se '+LO V1 AUD+'.'", {}, {},
@@ -261,32 +262,57 @@ constexpr bool bracketsPair(std::u16string_view column)
     return !open;
 }
 
+// Every sentence of a column reads into its parts; " / " stands between two.
+constexpr bool everySentenceReadsIntoParts(std::u16string_view column)
+{
+    constexpr std::u16string_view between = u" / ";
+    for (std::size_t from = 0; from <= column.size();) {
+        const std::size_t at = std::min(column.find(between, from), column.size());
+        if (!readsIntoParts(column.substr(from, at - from)))
+            return false;
+        from = at + between.size();
+    }
+    return true;
+}
+
 constexpr bool everyRowReads()
 {
     const auto skip = [](auto) {};
     for (const Row& row : rows) {
+        if (row.model == impossible)
+            continue;
         for (std::u16string_view sentence : {row.model, row.alt, row.alt2, row.alsoRight})
-            if (sentence != impossible && !readSentence(sentence, skip, skip))
+            if (!readSentence(sentence, skip, skip) ||
+                (!sentence.empty() && !everySentenceReadsIntoParts(sentence)))
                 return false;
         if (!bracketsPair(row.alsoRight))
             return false;
     }
     return true;
 }
-static_assert(everyRowReads(),
-              "a row uses an unknown word code or leaves a quote or a bracket open");
+static_assert(everyRowReads(), "a row uses an unknown word code, leaves a quote or a bracket "
+                               "open, or writes a sentence that does not read into its parts");
 
 // A row's sentences read: the three it shows, and the others as right: the
-// plain sentences of its also-right column, and every sentence of the row in
-// the other word orders a teacher accepts (construction/word_orders.cpp).
+// plain sentences of its also-right column, and every arrangement of their
+// parts that a teacher accepts (construction/arrangements.cpp).
 struct ReadRow {
     std::optional<Pieces> model, alt, alt2;
     std::vector<Pieces> alsoRight;
 };
 
-// A row's sentences read: the shown ones and the others as right, in every
-// word order the rule of `scope` takes; with their subject left out, where
-// the rule says the row's statements unsaid.
+// The person a row's "le" and "se" stand for, where it serves one alone.
+std::optional<Person> indirectObjectOf(const Row& row)
+{
+    for (const Person person : {Person::First, Person::Second, Person::Third, Person::Usted})
+        if (row.io == 1 << int(person))
+            return person;
+    return std::nullopt;
+}
+
+// A row's sentences read, in every arrangement the rule of `scope` takes;
+// with their subject left out, where the rule says the row's statements
+// unsaid.
 ReadRow readSentencesOf(const Row& row, RuleScope scope, bool subjectUnsaid)
 {
     ReadRow read;
@@ -306,7 +332,7 @@ ReadRow readSentencesOf(const Row& row, RuleScope scope, bool subjectUnsaid)
         if (shown)
             accepted.push_back(*shown);
     accepted.insert(accepted.end(), read.alsoRight.begin(), read.alsoRight.end());
-    for (Pieces& other : otherWordOrders(accepted, scope))
+    for (Pieces& other : otherArrangements(accepted, scope, indirectObjectOf(row)))
         read.alsoRight.push_back(std::move(other));
     return read;
 }
@@ -320,25 +346,19 @@ std::optional<Pattern> statementSaidUnsaid(Pattern answer)
     return std::nullopt;
 }
 
-// The sentences of a row, read once for the life of the program; and of a
-// statement's row as an answer says them, its subject unsaid.
-const ReadRow& readRow(const Row& row, bool subjectUnsaid)
+// The sentences of a row, read the first time an item needs them and kept for
+// the life of the program; and of a statement's row as an answer says them,
+// its subject unsaid.
+const ReadRow& readRow(const Row& row, Pattern asked)
 {
-    static const auto perRow = [] {
-        std::vector<std::pair<ReadRow, ReadRow>> all(std::size(rows));
-        for (std::size_t i = 0; i < std::size(rows); ++i) {
-            const Row& each = rows[i];
-            if (each.model == impossible)
-                continue;
-            all[i].first = readSentencesOf(each, {each.pattern, each.on, each.word}, false);
-            for (const auto& [answer, statement] : statementsUnsaid)
-                if (each.pattern == statement)
-                    all[i].second = readSentencesOf(each, {answer, Answer, AnyWord}, true);
-        }
-        return all;
-    }();
-    const auto& read = perRow[std::size_t(&row - std::begin(rows))];
-    return subjectUnsaid ? read.second : read.first;
+    static std::vector<std::optional<ReadRow>> read(std::size(rows) * 2);
+    const bool subjectUnsaid = asked != row.pattern;
+    std::optional<ReadRow>& kept =
+        read[std::size_t(&row - std::begin(rows)) * 2 + (subjectUnsaid ? 1 : 0)];
+    if (!kept)
+        kept = subjectUnsaid ? readSentencesOf(row, {asked, Answer, AnyWord}, true)
+                             : readSentencesOf(row, {row.pattern, row.on, row.word}, false);
+    return *kept;
 }
 
 // The row for one item, or none.
@@ -458,6 +478,7 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
     w.ATI2 = otherGender(w.ATI);
     w.YO2 = otherGender(w.YO);
     w.TU2 = otherGender(w.TU);
+    w.AEL = words.stressedThird[r];
     if (plural && !in.waitersVerb.isEmpty())
         w.V3 = in.waitersVerb;
     if (plural && result.waitersVerb)
@@ -472,7 +493,7 @@ EngineResult buildSentences(const EngineInput& in, const SentenceSets& words)
         if (row->model == impossible) {
             result.impossible = true;
         } else {
-            const ReadRow& read = readRow(*row, statement.has_value());
+            const ReadRow& read = readRow(*row, in.pattern);
             const auto built = [&w](const std::optional<Pieces>& pieces) {
                 return pieces ? std::optional<QString>(sentence(*pieces, w)) : std::nullopt;
             };

@@ -19,10 +19,12 @@
 // "tú", or "vosotros". AMI2, ATI2, YO2 and TU2 are AMI, ATI, YO and TU in the
 // other gender where the person has one ("a nosotras" beside "a nosotros"),
 // and the same words where it has none: the person badges the learner
-// chooses ("1 / 1 1", "2 / 2 2") give no gender.
+// chooses ("1 / 1 1", "2 / 2 2") give no gender. AEL is the stressed
+// pronoun that stands for the set's indirect object ("a ella" for "a la
+// secretaria").
 struct Words {
     QString S, IO, DD, DI, V1, V2, V3, LO, LE, TE, ME, AMI, ATI, AUD, UD, YO, TU, QW, HACE, HACES;
-    QString AMI2{}, ATI2{}, YO2{}, TU2{};
+    QString AMI2{}, ATI2{}, YO2{}, TU2{}, AEL{};
 };
 
 using Word = QString Words::*;
@@ -40,6 +42,7 @@ inline constexpr WordCode wordCodes[] = {
     {u"ATI", &Words::ATI}, {u"AUD", &Words::AUD}, {u"UD",  &Words::UD},  {u"YO",   &Words::YO},
     {u"TU",  &Words::TU},  {u"QW",  &Words::QW},  {u"HACE", &Words::HACE}, {u"HACES", &Words::HACES},
     {u"AMI2", &Words::AMI2}, {u"ATI2", &Words::ATI2}, {u"YO2", &Words::YO2}, {u"TU2", &Words::TU2},
+    {u"AEL", &Words::AEL},
 };
 // clang-format on
 

@@ -30,6 +30,7 @@ const SetWords cliticMeWords{u"me ", u"nos ", u"nos ", u"me ", u"me ", u"nos ", 
 const SetWords stressedFirstWords{u"a mí", u"a nosotros", u"a nosotros", u"a mí", u"a mí", u"a nosotros", u"a mí", u"a nosotros"};
 const SetWords stressedSecondWords{u"a ti", u"a vosotros", u"a vosotras", u"a ti", u"a ti", u"a vosotros", u"a ti", u"a vosotros"};
 const SetWords stressedUstedWords{u"a usted", u"a ustedes", u"a ustedes", u"a usted", u"a usted", u"a ustedes", u"a usted", u"a ustedes"};
+const SetWords stressedThirdWords{u"a ella", u"a ellos", u"a ellas", u"a él", u"a ella", u"a ellos", u"a él", u"a ellos"};
 const SetWords rowWordsWords{u"dar, jefe, secretaria, flor", u"prestar, bibliotecario, lector, libro", u"mandar, Pablo, chica, carta", u"vender, camarero, médico, coche", u"traer, cartero, Ana, paquete", u"explicar, maestra, niño, matemáticas", u"escribir, Carmen, Juan, carta", u"servir, camarero, cliente, vino"};
 // clang-format on
 
@@ -89,6 +90,10 @@ void fillStressedUsted(SentenceSets& tables)
 {
     fill(tables.stressedUsted, stressedUstedWords);
 }
+void fillStressedThird(SentenceSets& tables)
+{
+    fill(tables.stressedThird, stressedThirdWords);
+}
 void fillRowWords(SentenceSets& tables)
 {
     fill(tables.rowWords, rowWordsWords);
@@ -113,6 +118,9 @@ SentenceSets filled()
     fillCliticLo(tables);
     fillRowWords(tables);
     fillStressedUsted(tables);
+    // The one table the engine gained later: the pronoun that doubles the
+    // set's indirect object ("a ella se las da").
+    fillStressedThird(tables);
     return tables;
 }
 

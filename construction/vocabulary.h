@@ -35,6 +35,7 @@ struct SentenceSets {
     SetTexts stressedFirst;     // stressed indirect object, first person
     SetTexts stressedSecond;    // stressed indirect object, second person
     SetTexts stressedUsted;     // stressed indirect object, usted/ustedes
+    SetTexts stressedThird;     // stressed pronoun for the set's indirect object
     SetTexts rowWords;          // the words of the set as shown to the learner
 };
 

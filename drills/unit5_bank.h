@@ -17,7 +17,7 @@ namespace Unit5Bank {
 // Also right: where the tail names the indirect object, it may be doubled
 // by "se" before the object pronoun, as Spanish mostly does; where no hint
 // names the askers, they may be answered as ustedes ("se") as well as
-// vosotros ("os").
+// vosotros ("os"), and one asker as usted ("le") as well as tú ("te").
 inline constexpr GapItem exercise3[] = { // 5/3
     {u"Pedro ve a Carmen.", u"Yo también", u"la veo", u".", u""},
     {u"El periodista busca al director.", u"Tú también", u"lo buscas", u".", u"", {}, u"le buscas"},
@@ -42,7 +42,7 @@ inline constexpr GapItem exercise4a[] = { // 5/4/a
     {u"¿Vendéis la casa al médico?", u"Sí,", u"la vendemos", u"al médico.", u"", {u"se la vendemos"}},
 };
 inline constexpr GapItem exercise4b[] = { // 5/4/b
-    {u"¿Me prestas el coche?", u"Sí,", u"te presto", u"el coche.", u""},
+    {u"¿Me prestas el coche?", u"Sí,", u"te presto", u"el coche.", u"", {u"le presto"}},
     {u"¿Nos esperáis en el bar?", u"Sí,", u"os esperamos", u"en el bar.", u"2 2"},
     {u"¿Das una propina al camarero?", u"Sí,", u"le doy", u"una propina.", u""},
     {u"¿Traes la cerveza a los clientes?", u"Sí,", u"les traigo", u"la cerveza.", u""},
@@ -57,7 +57,7 @@ inline constexpr GapItem exercise4c[] = { // 5/4/c
     {u"¿Qué regaláis a las chicas?", u"", u"Les regalamos", u"unos libros.", u""},
     {u"¿De dónde traes las maletas?", u"", u"Las traigo", u"de la estación.", u""},
     {u"¿A quién mandas este paquete?", u"", u"Lo mando", u"a Juana.", u"", {u"Se lo mando"}},
-    {u"¿Qué me traes?", u"", u"Te traigo", u"una botella de cerveza.", u""},
+    {u"¿Qué me traes?", u"", u"Te traigo", u"una botella de cerveza.", u"", {u"Le traigo"}},
     {u"¿Dónde preparamos el desayuno?", u"", u"Lo preparamos", u"en la cocina.", u"1 1"},
     {u"¿Qué explicas a los alumnos?", u"", u"Les explico", u"la gramática.", u""},
     {u"¿A quiénes explicas la gramática?", u"", u"La explico", u"a los alumnos.", u"", {u"Se la explico"}},

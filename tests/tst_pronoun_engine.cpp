@@ -12,6 +12,8 @@
 #include <functional>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using A = Activity;
@@ -84,6 +86,9 @@ void PronounEngineTest::vocabulary()
     }
     QCOMPARE(sets.cliticLe[1], QStringLiteral("les "));
     QCOMPARE(sets.stressedSecond[2], QStringLiteral("a vosotras"));
+    // The stressed pronoun of each set's indirect object agrees with it.
+    QCOMPARE(sets.stressedThird, (SetTexts{u"a ella"_s, u"a ellos"_s, u"a ellas"_s, u"a él"_s,
+                                           u"a ella"_s, u"a ellos"_s, u"a él"_s, u"a ellos"_s}));
 }
 
 void PronounEngineTest::everyRule_data()
@@ -384,8 +389,11 @@ void PronounEngineTest::alsoRightSentences_data()
         {0, A::Answer,        15, P::Usted,  u"A quién", u"le da las flores a usted.",              true},
         {0, A::Answer,        17, P::Second, u"Quién",   u"te doy las flores yo.",                  true},
         {0, A::Answer,        17, P::Third,  u"A quién", u"le doy las flores a la secretaria.",     true},
-        // What the answers leave out: a subject pronoun in an answer.
-        {0, A::Answer,        11, P::Second, u"", u"Sí, yo te las doy.",                            false},
+        // An answer may say its subject, as yo or as the set's noun, never
+        // as usted.
+        {0, A::Answer,        11, P::Second, u"", u"Sí, yo te las doy.",                            true},
+        {0, A::Answer,        10, P::Third,  u"", u"Sí, el jefe se las da.",                        true},
+        {0, A::Answer,        11, P::Second, u"", u"Sí, usted te las da.",                          false},
         // Other word orders, each beside a near miss that stays refused.
         {0, A::MakeSentences, 1,  P::Third,  u"", u"el jefe le da a la secretaria unas flores.",     true},
         {0, A::Ask,           9,  P::Third,  u"", u"le das a la secretaria unas flores?",           true},

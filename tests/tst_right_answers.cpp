@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,16 @@ const Row gapRows[] = {
     {"zoa_prn1", "Command9",  u"os los regalamos",   u"les los regalamos",     false},
     {"zoa_prn1", "Command7",  u"os esperamos",       u"se esperamos",          false},
     {"zoa_prn1", "Command7",  u"os esperamos",       u"los esperamos",         false},
+    // One asker whom no hint names, answered as usted as well as tú; "2"
+    // names tú.
+    {"zoa_prn1", "Command7",  u"te presto",          u"le presto",             true},
+    {"zoa_prn1", "Command11", u"te presto",          u"le presto",             true},
+    {"zoa_prn1", "Command7",  u"te presto",          u"les presto",            false},
+    {"zoa_prn1", "Command8",  u"Te traigo",          u"Le traigo",             true},
+    {"zoa_prn1", "Command11", u"Te traigo",          u"Le traigo",             true},
+    {"zoa_prn1", "Command8",  u"Te traigo",          u"Se traigo",             false},
+    {"zoa_prn1", "Command8",  u"Te busca",           u"Le busca",              false},
+    {"zoa_prn1", "Command11", u"Te busca",           u"Le busca",              false},
     // "le" for a man: right where the exercise names no forms (3+4+7), the
     // form drilled against where it names lo/la alone (5/3).
     {"zoa_prn1", "Command5",  u"lo buscas",          u"le buscas",             false},
@@ -268,10 +279,13 @@ private slots:
     }
     void transformations() { answerOneItem(); }
     void sentenceConstruction_data();
-    void sentenceConstruction();
+    void sentenceConstruction() { answerConstructionItem(); }
+    void everyArrangement_data();
+    void everyArrangement() { answerConstructionItem(); }
 
 private:
     void answerOneItem();
+    void answerConstructionItem();
 };
 
 void RightAnswersTest::initTestCase()
@@ -328,7 +342,27 @@ void RightAnswersTest::answerOneItem()
     }
 }
 
-void RightAnswersTest::sentenceConstruction_data()
+namespace {
+
+// The options chosen for an item of the construction window, in the order a
+// learner clicks them; the indirect object's is added by each row. Answering
+// draws "Qué", "Quién" or "A quién"; asking about the set's noun with its
+// indirect object, or as tú, "Qué" or "A quién" first.
+const QByteArrayList makeNoun{"Option3D1", "Option3D8"};
+const QByteArrayList makeAsYo{"Option3D1", "Option3D6"};
+const QByteArrayList askYesNoAsTu{"Option3D2", "Option3D4", "Option3D7"};
+const QByteArrayList askYesNoAsUsted{"Option3D2", "Option3D4", "Option3D9"};
+const QByteArrayList askWordNoun{"Option3D2", "Option3D10", "Option3D8"};
+const QByteArrayList askWordAsTu{"Option3D2", "Option3D10", "Option3D7"};
+const QByteArrayList answerYesNo{"Option3D3", "Option3D4", "Option3D8"};
+const QByteArrayList answerYesNoAsYo{"Option3D3", "Option3D4", "Option3D6"};
+const QByteArrayList answerQue{"Option3D3", "Option3D10", "Option3D8"};
+const QByteArrayList answerQuien = answerQue;
+const QByteArrayList answerAQuien = answerQue;
+const QByteArrayList answerAQuienAsYo{"Option3D3", "Option3D10", "Option3D6"};
+constexpr double quien = 0.5, aQuien = 0.9;
+
+void addConstructionColumns()
 {
     QTest::addColumn<QByteArrayList>("options");
     QTest::addColumn<int>("set");
@@ -336,6 +370,160 @@ void RightAnswersTest::sentenceConstruction_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
     QTest::addColumn<bool>("byMouse");
+}
+
+void addConstructionRow(const QByteArrayList& options, int set, double wordDraw,
+                        const QString& typed, bool right)
+{
+    for (const bool byMouse : {false, true})
+        QTest::addRow("set %d %s: %s, %s", set, options.join(' ').constData(), qPrintable(typed),
+                      byMouse ? "Siguiente" : "Enter")
+            << options << set << wordDraw << typed << right << byMouse;
+}
+
+// The parts of a sentence set that an arrangement puts together: its words
+// from the program's tables, and the stressed pronoun that stands for its
+// indirect object as a teacher says it, written here.
+struct SetParts {
+    QString S, IO, DD, DI, V1, V2, V3, LO, LE, TE, ME, AMI, ATI, AUD, AEL, YO, TU;
+
+    // The clitic of the indirect object, with its blank: before the verb,
+    // and before lo, la, los or las.
+    QString clitic(Person person) const
+    {
+        return person == Person::First ? ME : person == Person::Second ? TE : LE;
+    }
+    QString cliticBeforeLo(Person person) const
+    {
+        return person == Person::Third || person == Person::Usted ? QStringLiteral("se ")
+                                                                  : clitic(person);
+    }
+    // The indirect object by its stressed pronoun; and as a teacher names
+    // it, the third person by its noun.
+    QString stressed(Person person) const
+    {
+        switch (person) {
+        case Person::First:
+            return AMI;
+        case Person::Second:
+            return ATI;
+        case Person::Third:
+            return AEL;
+        case Person::Usted:
+            break;
+        }
+        return AUD;
+    }
+    QString named(Person person) const { return person == Person::Third ? IO : stressed(person); }
+    // What a statement says of the indirect object after its clitic: the noun
+    // or "a usted", as the model does; nothing for me and te.
+    QString said(Person person) const
+    {
+        return person == Person::Third || person == Person::Usted ? u' ' + named(person)
+                                                                  : QString();
+    }
+};
+
+SetParts partsOf(int set)
+{
+    const SentenceSets& w = Vocabulary::words();
+    const char16_t* const agreeing[] = {u"a ella", u"a ellos", u"a ellas", u"a él",
+                                        u"a ella", u"a ellos", u"a él",    u"a ellos"};
+    const bool plural = set == pluralSet;
+    return {w.subjectNouns[set],
+            w.indirectObjects[set],
+            w.definiteObjects[set],
+            w.indefiniteObjects[set],
+            w.verbFirst[set],
+            w.verbSecond[set],
+            w.verbThird[set],
+            w.cliticLo[set],
+            w.cliticLe[set],
+            w.cliticTe[set],
+            w.cliticMe[set],
+            w.stressedFirst[set],
+            w.stressedSecond[set],
+            w.stressedUsted[set],
+            QString::fromUtf16(agreeing[set]),
+            plural ? QStringLiteral("nosotros") : QStringLiteral("yo"),
+            plural ? QStringLiteral("vosotros") : QStringLiteral("tú")};
+}
+
+QString capitalised(QString sentence)
+{
+    sentence[0] = sentence[0].toUpper();
+    return sentence;
+}
+
+// One rule of the arrangements, for every set and each indirect object it
+// serves: the options, the question word drawn, and the sentence the rule
+// makes of the set's parts.
+struct ArrangementRule {
+    const char* name;
+    QByteArrayList options;
+    std::vector<Person> indirectObjects;
+    double wordDraw;
+    std::function<QString(const SetParts& w, Person io)> sentence;
+};
+
+using P = Person;
+const std::vector<Person> everyPerson{P::First, P::Second, P::Third, P::Usted};
+const std::vector<Person> butTheFirst{P::Second, P::Third, P::Usted};
+
+// clang-format off
+const ArrangementRule arrangementRules[] = {
+    {"the subject said, answering sí or no", answerYesNo, everyPerson, 0,
+     [](const SetParts& w, P io) { return QStringLiteral("Sí, ") + w.S + u' ' + w.cliticBeforeLo(io) + w.LO + u' ' + w.V3 + u'.'; }},
+    {"yo said, answering sí or no", answerYesNoAsYo, butTheFirst, 0,
+     [](const SetParts& w, P io) { return QStringLiteral("Sí, ") + w.YO + u' ' + w.cliticBeforeLo(io) + w.LO + u' ' + w.V1 + u'.'; }},
+    {"the subject said, answering ¿A quién…?", answerAQuien, everyPerson, aQuien,
+     [](const SetParts& w, P io) { return capitalised(w.S + u' ' + w.cliticBeforeLo(io) + w.LO + u' ' + w.V3 + u' ' + w.named(io) + u'.'); }},
+    {"the subject last, answering ¿Quién…?", answerQuien, everyPerson, quien,
+     [](const SetParts& w, P io) { return capitalised(w.cliticBeforeLo(io) + w.LO + u' ' + w.V3 + u' ' + w.named(io) + u' ' + w.S + u'.'); }},
+    {"the subject after the verb, making sentences", makeNoun, everyPerson, 0,
+     [](const SetParts& w, P io) { return capitalised(w.clitic(io) + w.V3 + u' ' + w.S + u' ' + w.DI + w.said(io) + u'.'); }},
+    {"the subject last, making sentences", makeNoun, everyPerson, 0,
+     [](const SetParts& w, P io) { return capitalised(w.clitic(io) + w.V3 + u' ' + w.DI + w.said(io) + u' ' + w.S + u'.'); }},
+    {"the clitic doubled, making sentences", makeNoun, everyPerson, 0,
+     [](const SetParts& w, P io) { return capitalised(w.S + u' ' + w.clitic(io) + w.V3 + u' ' + w.DI + u' ' + w.stressed(io) + u'.'); }},
+    {"the clitic doubled, making sentences as yo", makeAsYo, butTheFirst, 0,
+     [](const SetParts& w, P io) { return capitalised(w.clitic(io) + w.V1 + u' ' + w.DI + u' ' + w.stressed(io) + u'.'); }},
+    {"the clitic doubled, answering sí or no", answerYesNo, everyPerson, 0,
+     [](const SetParts& w, P io) { return QStringLiteral("Sí, ") + w.cliticBeforeLo(io) + w.LO + u' ' + w.V3 + u' ' + w.stressed(io) + u'.'; }},
+    {"the clitic doubled, asking as tú", askYesNoAsTu, {P::First, P::Third}, 0,
+     [](const SetParts& w, P io) { return QStringLiteral("¿") + capitalised(w.clitic(io) + w.V2 + u' ' + w.DI + u' ' + w.stressed(io)) + u'?'; }},
+    {"the indirect object first, then the subject", makeNoun, everyPerson, 0,
+     [](const SetParts& w, P io) { return capitalised(w.named(io) + u' ' + w.S + u' ' + w.clitic(io) + w.V3 + u' ' + w.DI + u'.'); }},
+    {"the indirect object first, making sentences as yo", makeAsYo, butTheFirst, 0,
+     [](const SetParts& w, P io) { return capitalised(w.stressed(io) + u' ' + w.clitic(io) + w.V1 + u' ' + w.DD + u'.'); }},
+    {"the indirect object first, answering ¿Qué…?", answerQue, everyPerson, 0,
+     [](const SetParts& w, P io) { return capitalised(w.named(io) + u' ' + w.clitic(io) + w.V3 + u' ' + w.DI + u'.'); }},
+    {"the indirect object first and yo last, answering ¿A quién…?", answerAQuienAsYo, butTheFirst, aQuien,
+     [](const SetParts& w, P io) { return capitalised(w.named(io) + u' ' + w.cliticBeforeLo(io) + w.LO + u' ' + w.V1 + u' ' + w.YO + u'.'); }},
+    {"a question word with the subject last", askWordNoun, everyPerson, 0,
+     [](const SetParts& w, P io) { return QStringLiteral("¿Qué ") + w.clitic(io) + w.V3 + u' ' + w.named(io) + u' ' + w.S + u'?'; }},
+    {"¿A quién…? asked as tú with the subject last", askWordAsTu, {P::First, P::Third}, aQuien,
+     [](const SetParts& w, P) { return QStringLiteral("¿A quién le ") + w.V2 + u' ' + w.DD + u' ' + w.TU + u'?'; }},
+};
+// clang-format on
+
+} // namespace
+
+// Each rule of the arrangements, made here from the parts of every set with
+// every indirect object it serves, is accepted.
+void RightAnswersTest::everyArrangement_data()
+{
+    addConstructionColumns();
+    const char* const indirectOption[] = {"D1", "D2", "D3", "D4"};
+    for (const ArrangementRule& rule : arrangementRules)
+        for (int set = 0; set < sentenceSetCount; ++set)
+            for (const Person io : rule.indirectObjects)
+                addConstructionRow(rule.options + QByteArrayList{indirectOption[int(io)]}, set,
+                                   rule.wordDraw, rule.sentence(partsOf(set), io), true);
+}
+
+void RightAnswersTest::sentenceConstruction_data()
+{
     struct Case {
         QByteArrayList options;
         int set;
@@ -345,9 +533,7 @@ void RightAnswersTest::sentenceConstruction_data()
     };
     // The options chosen, then the set on screen. Answering draws "Qué",
     // "Quién" or "A quién"; asking as tú, "Qué" or "A quién".
-    const QByteArrayList answerAQuien{"Option3D3", "Option3D10", "Option3D8"};
-    const QByteArrayList answerAQuienAsYo{"Option3D3", "Option3D10", "Option3D6"};
-    constexpr double quien = 0.5, aQuien = 0.9;
+    addConstructionColumns();
     // clang-format off
     const Case cases[] = {
         // Set 0 (dar, el jefe, la secretaria, las flores), asked "¿Te da el
@@ -429,19 +615,131 @@ void RightAnswersTest::sentenceConstruction_data()
         {{"Option3D3", "Option3D5", "Option3D6", "D3"},  7, 0,      u"Nosotras les servimos vino a los clientes.", true},
         {{"Option3D3", "Option3D5", "Option3D6", "D4"},  0, 0,      u"Usted le da unas flores.",           false},
         {{"Option3D3", "Option3D5", "Option3D8", "D3"},  0, 0,      u"A la secretaria da unas flores.",    false},
+
+        // A sentence by its parts, written out whole for sets 0 (dar, el
+        // jefe, a la secretaria, las flores), 2 (mandar, Pablo, a las chicas,
+        // las cartas), 3 (vender, el camarero, al médico, el coche) and 7
+        // (servir, los camareros, a los clientes, el vino). The subject said
+        // in an answer to a sí/no question, as the set's noun and as yo.
+        {answerYesNo + QByteArrayList{"D3"},            0, 0,      u"Sí, el jefe se las da.",             true},
+        {answerYesNo + QByteArrayList{"D1"},            2, 0,      u"Sí, Pablo nos las manda.",           true},
+        {answerYesNo + QByteArrayList{"D2"},            3, 0,      u"Sí, el camarero te lo vende.",       true},
+        {answerYesNo + QByteArrayList{"D4"},            7, 0,      u"Sí, los camareros se lo sirven.",    true},
+        {answerYesNoAsYo + QByteArrayList{"D2"},        0, 0,      u"Sí, yo te las doy.",                 true},
+        {answerYesNoAsYo + QByteArrayList{"D3"},        2, 0,      u"Sí, yo se las mando.",               true},
+        {answerYesNoAsYo + QByteArrayList{"D4"},        3, 0,      u"Sí, yo se lo vendo.",                true},
+        {answerYesNoAsYo + QByteArrayList{"D2"},        7, 0,      u"Sí, nosotras os lo servimos.",       true},
+        // ... in an answer to "¿A quién…?".
+        {answerAQuien + QByteArrayList{"D3"},           0, aQuien, u"El jefe se las da a la secretaria.", true},
+        {answerAQuien + QByteArrayList{"D2"},           2, aQuien, u"Pablo os las manda a vosotras.",     true},
+        {answerAQuien + QByteArrayList{"D1"},           3, aQuien, u"El camarero me lo vende a mí.",      true},
+        {answerAQuien + QByteArrayList{"D4"},           7, aQuien, u"Los camareros se lo sirven a ustedes.", true},
+        // The subject last in an answer to "¿Quién…?".
+        {answerQuien + QByteArrayList{"D3"},            0, quien,  u"Se las da a la secretaria el jefe.", true},
+        {answerQuien + QByteArrayList{"D1"},            2, quien,  u"Nos las manda a nosotros Pablo.",    true},
+        {answerQuien + QByteArrayList{"D4"},            3, quien,  u"Se lo vende a usted el camarero.",   true},
+        {answerQuien + QByteArrayList{"D3"},            7, quien,  u"Se lo sirven a los clientes los camareros.", true},
+        // The subject after the verb group, and last, in a statement.
+        {makeNoun + QByteArrayList{"D3"},               0, 0,      u"Le da el jefe unas flores a la secretaria.", true},
+        {makeNoun + QByteArrayList{"D4"},               2, 0,      u"Les manda Pablo unas cartas a ustedes.", true},
+        {makeNoun + QByteArrayList{"D1"},               3, 0,      u"Me vende el camarero el coche.",     true},
+        {makeNoun + QByteArrayList{"D2"},               7, 0,      u"Os sirven los camareros vino.",      true},
+        {makeNoun + QByteArrayList{"D4"},               0, 0,      u"Le da unas flores a usted el jefe.", true},
+        {makeNoun + QByteArrayList{"D3"},               2, 0,      u"Les manda unas cartas a las chicas Pablo.", true},
+        {makeNoun + QByteArrayList{"D2"},               3, 0,      u"Te vende el coche el camarero.",     true},
+        {makeNoun + QByteArrayList{"D1"},               7, 0,      u"Nos sirven vino los camareros.",     true},
+        // The clitic doubled by its stressed form, in every person; the
+        // third person's agrees with the set's noun.
+        {makeNoun + QByteArrayList{"D3"},               0, 0,      u"El jefe le da unas flores a ella.",  true},
+        {makeNoun + QByteArrayList{"D2"},               2, 0,      u"Pablo os manda unas cartas a vosotras.", true},
+        {makeNoun + QByteArrayList{"D1"},               3, 0,      u"El camarero me vende el coche a mí.", true},
+        {makeNoun + QByteArrayList{"D3"},               7, 0,      u"Los camareros les sirven vino a ellos.", true},
+        {makeAsYo + QByteArrayList{"D2"},               0, 0,      u"Te doy unas flores a ti.",           true},
+        {makeAsYo + QByteArrayList{"D3"},               2, 0,      u"Les mando unas cartas a ellas.",     true},
+        {makeAsYo + QByteArrayList{"D3"},               3, 0,      u"Le vendo el coche a él.",            true},
+        {makeAsYo + QByteArrayList{"D2"},               7, 0,      u"Os servimos vino a vosotros.",       true},
+        {answerYesNo + QByteArrayList{"D1"},            0, 0,      u"Sí, me las da a mí.",                true},
+        {answerYesNo + QByteArrayList{"D3"},            2, 0,      u"Sí, se las manda a ellas.",          true},
+        {answerYesNo + QByteArrayList{"D2"},            3, 0,      u"Sí, te lo vende a ti.",              true},
+        {answerYesNo + QByteArrayList{"D1"},            7, 0,      u"Sí, nos lo sirven a nosotras.",      true},
+        {askYesNoAsTu + QByteArrayList{"D1"},           0, 0,      u"¿Me das unas flores a mí?",          true},
+        {askYesNoAsTu + QByteArrayList{"D3"},           2, 0,      u"¿Les mandas unas cartas a ellas?",   true},
+        {askYesNoAsTu + QByteArrayList{"D3"},           3, 0,      u"¿Le vendes el coche a él?",          true},
+        {askYesNoAsTu + QByteArrayList{"D1"},           7, 0,      u"¿Nos servís vino a nosotros?",       true},
+        // A doubled indirect object first, before a subject said first too.
+        {makeNoun + QByteArrayList{"D3"},               0, 0,      u"A la secretaria el jefe le da unas flores.", true},
+        {makeNoun + QByteArrayList{"D1"},               2, 0,      u"A nosotros Pablo nos manda unas cartas.", true},
+        {makeNoun + QByteArrayList{"D4"},               3, 0,      u"A usted el camarero le vende el coche.", true},
+        {makeNoun + QByteArrayList{"D3"},               7, 0,      u"A los clientes los camareros les sirven vino.", true},
+        {makeAsYo + QByteArrayList{"D4"},               0, 0,      u"A usted le doy las flores.",         true},
+        {makeAsYo + QByteArrayList{"D2"},               2, 0,      u"A vosotras os mando las cartas.",    true},
+        {makeAsYo + QByteArrayList{"D4"},               3, 0,      u"A usted le vendo el coche.",         true},
+        {makeAsYo + QByteArrayList{"D3"},               7, 0,      u"A ellos les servimos el vino.",      true},
+        {answerQue + QByteArrayList{"D3"},              0, 0,      u"A la secretaria le da unas flores.", true},
+        {answerQue + QByteArrayList{"D3"},              2, 0,      u"A las chicas les manda unas cartas.", true},
+        {answerQue + QByteArrayList{"D1"},              3, 0,      u"A mí me vende el coche.",            true},
+        {answerQue + QByteArrayList{"D4"},              7, 0,      u"A ustedes les sirven vino.",         true},
+        {answerAQuienAsYo + QByteArrayList{"D2"},       0, aQuien, u"A ti te las doy yo.",                true},
+        {answerAQuienAsYo + QByteArrayList{"D3"},       2, aQuien, u"A las chicas se las mando yo.",      true},
+        {answerAQuienAsYo + QByteArrayList{"D4"},       3, aQuien, u"A usted se lo vendo yo.",            true},
+        {answerAQuienAsYo + QByteArrayList{"D2"},       7, aQuien, u"A vosotros os lo servimos nosotros.", true},
+        // A question word with the subject last.
+        {askWordNoun + QByteArrayList{"D3"},            0, 0,      u"¿Qué le da a la secretaria el jefe?", true},
+        {askWordNoun + QByteArrayList{"D1"},            2, 0,      u"¿Qué nos manda a nosotros Pablo?",   true},
+        {askWordNoun + QByteArrayList{"D4"},            3, 0,      u"¿Qué le vende a usted el camarero?", true},
+        {askWordNoun + QByteArrayList{"D3"},            7, 0,      u"¿Qué les sirven a los clientes los camareros?", true},
+        {askWordAsTu + QByteArrayList{"D3"},            0, aQuien, u"¿A quién le das las flores tú?",     true},
+        {askWordAsTu + QByteArrayList{"D1"},            2, aQuien, u"¿A quién le mandas las cartas tú?",  true},
+        {askWordAsTu + QByteArrayList{"D3"},            3, aQuien, u"¿A quién le vendes el coche tú?",    true},
+        {askWordAsTu + QByteArrayList{"D3"},            7, aQuien, u"¿A quién le servís el vino vosotras?", true},
+
+        // What stays refused, each beside the arrangement it mirrors: a
+        // stressed pronoun without its clitic, or of another person;
+        {makeNoun + QByteArrayList{"D1"},               0, 0,      u"El jefe me da unas flores a mí.",    true},
+        {makeNoun + QByteArrayList{"D1"},               0, 0,      u"El jefe da unas flores a mí.",       false},
+        {answerYesNo + QByteArrayList{"D1"},            0, 0,      u"Sí, te las da a mí.",                false},
+        {answerYesNo + QByteArrayList{"D3"},            3, 0,      u"Sí, se lo vende a ella.",            false},
+        // a fronted noun without its clitic; "se" where no lo or la follows;
+        {makeNoun + QByteArrayList{"D3"},               0, 0,      u"A la secretaria el jefe da unas flores.", false},
+        {answerQue + QByteArrayList{"D3"},              0, 0,      u"Le da unas flores a la secretaria.", true},
+        {answerQue + QByteArrayList{"D3"},              0, 0,      u"Se da unas flores a la secretaria.", false},
+        // usted answering for the learner; the subject before the
+        // indirect object that opens the sentence;
+        {answerYesNoAsYo + QByteArrayList{"D3"},        0, 0,      u"Sí, usted se las da.",               false},
+        {answerYesNoAsYo + QByteArrayList{"D3"},        0, 0,      u"Sí, usted se las doy.",              false},
+        {makeNoun + QByteArrayList{"D3"},               0, 0,      u"El jefe a la secretaria le da unas flores.", false},
+        // the indirect object said twice, or beside "¿A quién…?";
+        {answerAQuienAsYo + QByteArrayList{"D2"},       0, aQuien, u"A ti te las doy a ti.",              false},
+        {askWordNoun + QByteArrayList{"D3"},            0, aQuien, u"¿A quién le da el jefe las flores?", true},
+        {askWordNoun + QByteArrayList{"D3"},            0, aQuien, u"¿A quién le da el jefe las flores a ella?", false},
+        // the subject that "¿Quién…?" asks for left out; the third person
+        // answering "¿A quién…?" with a pronoun, not the one asked about;
+        {answerQuien + QByteArrayList{"D3"},            0, quien,  u"Se las da a la secretaria.",         false},
+        {answerAQuien + QByteArrayList{"D3"},           0, aQuien, u"Se las da a ella.",                  false},
+        // an accent, a capital or a mark slipped in an arrangement;
+        {answerQuien + QByteArrayList{"D3"},            0, quien,  u"A la secretaria se las da el jefe.", true},
+        {answerQuien + QByteArrayList{"D3"},            0, quien,  u"A la secretaria se las dá el jefe.", false},
+        {answerQuien + QByteArrayList{"D3"},            0, quien,  u"A la Secretaria se las da el jefe.", false},
+        {answerQuien + QByteArrayList{"D3"},            0, quien,  u"A la secretaria se las da el jefe",  false},
+        {askYesNoAsTu + QByteArrayList{"D1"},           0, 0,      u"¿me das unas flores a mí?",          false},
+        // and the shapes this window does not drill: a question to usted
+        // without "usted", a subject before the question word, "¿Quiénes…?".
+        {askYesNoAsUsted + QByteArrayList{"D1"},        0, 0,      u"¿Me da usted las flores?",           true},
+        {askYesNoAsUsted + QByteArrayList{"D1"},        0, 0,      u"¿Me da las flores?",                 false},
+        {{"Option3D2", "Option3D5"},                    0, 0,      u"¿Tú qué haces?",                     false},
+        {askWordAsTu + QByteArrayList{"D3"},            0, aQuien, u"¿A quién le das las flores?",        true},
+        {askWordAsTu + QByteArrayList{"D3"},            0, aQuien, u"¿A quiénes le das las flores?",      false},
+        {askWordNoun + QByteArrayList{"D3"},            0, quien,  u"¿Quién le da las flores a la secretaria?", true},
+        {askWordNoun + QByteArrayList{"D3"},            0, quien,  u"¿Quiénes le dan las flores a la secretaria?", false},
     };
     // clang-format on
     for (const Case& c : cases)
-        for (const bool byMouse : {false, true})
-            QTest::addRow("set %d: %s, %s", c.set, qPrintable(QString::fromUtf16(c.typed)),
-                          byMouse ? "Siguiente" : "Enter")
-                << c.options << c.set << c.wordDraw << QString::fromUtf16(c.typed) << c.right
-                << byMouse;
+        addConstructionRow(c.options, c.set, c.wordDraw, QString::fromUtf16(c.typed), c.right);
 }
 
 // The construction window draws its set and, for a partial question, its
 // question word: the first two numbers of the script.
-void RightAnswersTest::sentenceConstruction()
+void RightAnswersTest::answerConstructionItem()
 {
     QFETCH(QByteArrayList, options);
     QFETCH(int, set);
