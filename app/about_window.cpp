@@ -9,9 +9,12 @@
 #include "ui/message_boxes.h"
 #include "ui/picture_box.h"
 #include "ui/spoken_language.h"
+#include "ui/spoken_titles.h"
+#include "ui/spoken_words.h"
 #include "ui/window_placement.h"
 #include "ui/window_registry.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -57,13 +60,28 @@ const QString informationText =
     }
         .join(QStringLiteral("\r\n"));
 
+// A screen reader offers the window as a dialog, and so reads its lines with
+// its title as it opens: the authors, the year and the invitation to more.
+QAccessibleInterface* aboutWindowFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("AboutWindow"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    return nullptr;
+}
+
 } // namespace
 
 AboutWindow::AboutWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(registryName.toString());
+    static const bool readAsADialog = [] {
+        QAccessible::installFactory(aboutWindowFactory);
+        return true;
+    }();
+    Q_UNUSED(readAsADialog);
     setWindowTitle(QStringLiteral("A c e r c a   d e   Z  O  A"));
+    namesItsTitleInWords(this);
     paintBackground(this, Palette::lightGrey);
     setFixedSize(twipsSize(6120, 3585));
 
@@ -82,19 +100,34 @@ AboutWindow::AboutWindow(QWidget* parent)
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
     logo = new PictureBox(QStringLiteral("Image1"), twips(3960, 240, 1215, 975),
                           PictureBox::Fit::Stretch, p);
-    makeLabel(p, QStringLiteral("Label5"), twips(360, 960, 3615, 255),
-              QStringLiteral("(Vadidurudo rerezererora de español)"),
-              {layoutFont(QStringLiteral("Times New Roman"), 10), topLeft, Palette::black, clear});
-    makeLabel(p, QStringLiteral("Label3"), twips(480, 1455, 645, 375), QStringLiteral("Autor:"),
-              {arial, topLeft, Palette::black, clear});
-    speaksInLanguages(makeLabel(p, QStringLiteral("Label4"), twips(1200, 1440, 3585, 495),
-                                hungarian(QStringLiteral("A ZOA szerzõi, ZOA-mûhely, Budapest")),
-                                {arial, topLeft, Palette::black, clear}));
-    makeLabel(p, QStringLiteral("Label2"), twips(2160, 1680, 735, 375), QStringLiteral("1999"),
-              {arial, topLeft, Palette::black, clear});
-    makeLabel(p, QStringLiteral("Label6"), twips(480, 2040, 3735, 375),
-              QStringLiteral("Si quiere más información, pulse aquí:"),
-              {layoutFont(QStringLiteral("Times New Roman"), 11), topLeft, Palette::black, clear});
+    const QList<QLabel*> lines{
+        makeLabel(
+            p, QStringLiteral("Label5"), twips(360, 960, 3615, 255),
+            QStringLiteral("(Vadidurudo rerezererora de español)"),
+            {layoutFont(QStringLiteral("Times New Roman"), 10), topLeft, Palette::black, clear}),
+        makeLabel(p, QStringLiteral("Label3"), twips(480, 1455, 645, 375), QStringLiteral("Autor:"),
+                  {arial, topLeft, Palette::black, clear}),
+        makeLabel(p, QStringLiteral("Label4"), twips(1200, 1440, 3585, 495),
+                  hungarian(QStringLiteral("A ZOA szerzõi, ZOA-mûhely, Budapest")),
+                  {arial, topLeft, Palette::black, clear}),
+        makeLabel(p, QStringLiteral("Label2"), twips(2160, 1680, 735, 375), QStringLiteral("1999"),
+                  {arial, topLeft, Palette::black, clear}),
+        makeLabel(
+            p, QStringLiteral("Label6"), twips(480, 2040, 3735, 375),
+            QStringLiteral("Si quiere más información, pulse aquí:"),
+            {layoutFont(QStringLiteral("Times New Roman"), 11), topLeft, Palette::black, clear}),
+    };
+    // A listener hears every line in words, the authors in Hungarian. A
+    // screen reader reads a dialog's lines of three words and more as it
+    // opens, top to bottom: the authors' line says who they are and when, as
+    // the lines of one word beside it show.
+    speaksInWords(panel, {{QStringLiteral("ZOA"), Language::Spanish}});
+    for (QLabel* line : lines)
+        speaksInWords(line);
+    speaksInWords(lines[2],
+                  {{QStringLiteral("Autor,"), Language::Spanish},
+                   {spokenWords(lines[2]->text(), Language::Hungarian) + u',', Language::Hungarian},
+                   {lines[3]->text(), Language::Spanish}});
     informationPicture = new PictureBox(QStringLiteral("Image2"), twips(4320, 1920, 480, 480),
                                         PictureBox::Fit::Stretch, p);
     informationPicture->setPicture(Picture::named(QStringLiteral(":/about/information.svg")),
@@ -144,7 +177,7 @@ AboutWindow::AboutWindow(QWidget* parent)
             loadLaterFrames();
         });
     } else {
-        informationPicture->setCursor(Qt::PointingHandCursor);
+        offerTheInformation();
         okButton->show();
         loadLaterFrames();
     }
@@ -174,7 +207,16 @@ void AboutWindow::becomeAboutBox()
     okButton->show();
     splashTimer->stop();
     unsetCursor();
+    offerTheInformation();
+}
+
+void AboutWindow::offerTheInformation()
+{
     informationPicture->setCursor(Qt::PointingHandCursor);
+    // Tab reaches the picture too, as a button; the keys start on Vale,
+    // which Enter presses, as ever.
+    informationPicture->offerAsButton();
+    okButton->setFocus();
 }
 
 void AboutWindow::animateLogo()

@@ -37,6 +37,8 @@ private:
     void endSplash();
     void showInformation();
     void showBusyPointer();
+    // The About box offers "Mi ez?" by its picture, to the mouse and the keys.
+    void offerTheInformation();
     void loadLaterFrames();
 
     // The controls, by what they do, each under its laid-out name.

@@ -3,6 +3,8 @@
 
 #include "app/backdrop.h"
 
+#include "ui/spoken_titles.h"
+
 #include "ui/layout.h"
 
 #include <QCloseEvent>
@@ -17,6 +19,7 @@ Backdrop::Backdrop(QWidget* parent)
 {
     setObjectName(registryName.toString());
     setWindowTitle(QStringLiteral("Z O A"));
+    namesItsTitleInWords(this);
     paintBackground(this, QColor(255, 255, 224));
     // It goes up behind the menu and takes no keys from it. Said before the
     // window state below, which makes the native window.

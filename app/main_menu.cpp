@@ -13,7 +13,9 @@
 #include "ui/first_paint.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
+#include "ui/menu_item_words.h"
 #include "ui/spoken_language.h"
+#include "ui/spoken_words.h"
 #include "ui/window_placement.h"
 #include "ui/window_registry.h"
 #include "ui/window_stacking.h"
@@ -125,6 +127,9 @@ MainMenu::MainMenu(QWidget* parent)
     aboutAction->setObjectName(QStringLiteral("acerca"));
     accentHelpAction = helpMenu->addAction(QStringLiteral("&Cómo ..."));
     accentHelpAction->setObjectName(QStringLiteral("como"));
+    // Heard without the dots that say a box follows.
+    nameInWords(aboutAction, QStringLiteral("Acerca de ZOA"));
+    nameInWords(accentHelpAction, QStringLiteral("Cómo escribir las letras acentuadas"));
     connect(aboutAction, &QAction::triggered, this, &MainMenu::showAbout);
     connect(accentHelpAction, &QAction::triggered, this, &MainMenu::showAccentHelp);
 
@@ -208,22 +213,35 @@ void MainMenu::showAbout()
 
 void MainMenu::showAccentHelp()
 {
+    // Each key is heard by its name, and each mark by its name too: a
+    // Spanish voice says nothing for a lone "¿" or "¡", and every voice
+    // spells the keys' marks differently or not at all.
     const QString indent(accentKeyIndent, u' ');
+    const auto key = [&indent](const QString& line, const QString& words) {
+        return inWords(indent + line, words);
+    };
     const QStringList lines{
         QStringLiteral(
             "Las letras acentuadas y signos especiales son como sigue (sobre la base del "
             "teclado inglés):"),
-        indent + QStringLiteral("á = ' "),
-        indent + QStringLiteral("é = ; "),
-        indent + QStringLiteral("í = ` "),
-        indent + QStringLiteral("ó = \\ "),
-        indent + QStringLiteral("ú = / "),
-        indent + QStringLiteral("ñ = [ "),
-        indent + QStringLiteral("¡ = @ "),
-        indent + QStringLiteral("¿ = # ."),
-        QStringLiteral("Por supuesto, se pueden utilizar también los teclados español o  húngaro "
-                       "(insertándose, en este último caso, la \"ñ\", la \"¡\" y la \"¿\" con "
-                       "Alt+Número), etc."),
+        key(QStringLiteral("á = ' "), QStringLiteral("á, la tecla del apóstrofo.")),
+        key(QStringLiteral("é = ; "), QStringLiteral("é, la tecla del punto y coma.")),
+        key(QStringLiteral("í = ` "), QStringLiteral("í, la tecla del acento grave.")),
+        key(QStringLiteral("ó = \\ "), QStringLiteral("ó, la tecla de la barra inversa.")),
+        key(QStringLiteral("ú = / "), QStringLiteral("ú, la tecla de la barra.")),
+        key(QStringLiteral("ñ = [ "), QStringLiteral("eñe, la tecla del corchete de apertura.")),
+        key(QStringLiteral("¡ = @ "),
+            QStringLiteral("el signo de exclamación de apertura, la tecla de la arroba.")),
+        key(QStringLiteral("¿ = # ."),
+            QStringLiteral("el signo de interrogación de apertura, la tecla de la almohadilla.")),
+        inWords(QStringLiteral(
+                    "Por supuesto, se pueden utilizar también los teclados español o  húngaro "
+                    "(insertándose, en este último caso, la \"ñ\", la \"¡\" y la \"¿\" con "
+                    "Alt+Número), etc."),
+                QStringLiteral("Por supuesto, se pueden utilizar también los teclados español o "
+                               "húngaro, insertándose, en este último caso, la eñe, el signo de "
+                               "exclamación de apertura y el signo de interrogación de apertura "
+                               "con Alt más un número, etc.")),
     };
     desktop().message(this, QStringLiteral("Cómo ..."), lines.join(QStringLiteral("\r\n")),
                       Desktop::Icon::Information);

@@ -5,8 +5,6 @@
 
 #include "drills/answer_rules.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 // Where the learner's answer goes, as a listener hears the sentence.
@@ -78,56 +76,6 @@ QString spokenNamed(const QString& name, const QString& text)
 QString spokenRightAnswer(const QString& sentence)
 {
     return QStringLiteral("Correcto. ") + AnswerRules::trimBlanks(sentence);
-}
-
-QString spokenPerson(QStringView hint)
-{
-    static const QString ordinals[] = {QStringLiteral("primera persona"),
-                                       QStringLiteral("segunda persona"),
-                                       QStringLiteral("tercera persona")};
-    for (int person = 1; person <= 3; ++person) {
-        const QString digit = QString::number(person);
-        if (hint == digit)
-            return ordinals[person - 1];
-        if (hint == digit + u' ' + digit)
-            return ordinals[person - 1] + QStringLiteral(" del plural");
-    }
-    return hint.toString();
-}
-
-QString spokenWords(QStringView text)
-{
-    QString said = text.toString();
-    said.replace(QStringLiteral("…"), QStringLiteral(" "));
-    said.replace(QStringLiteral("..."), QStringLiteral(" "));
-    said.replace(u'·', u',');
-    // Two example sentences side by side ("Dámelo./No me lo des."), or two
-    // forms either of which ("lo/la").
-    said.replace(QStringLiteral("./"), QStringLiteral(". "));
-    said.replace(u'/', QStringLiteral(" o "));
-    said.replace(u'(', QStringLiteral(", "));
-    for (const QChar pause : {u')', u'[', u']', u'"'})
-        said.replace(pause, u' ');
-    said.replace(u';', u',');
-    said.replace(u':', u',');
-    said.replace(u'+', QStringLiteral(" y "));
-    // A mark that stands alone, as "!!" before the word a cue puts first or
-    // the full stop after a gap, ends no word: a screen reader would spell
-    // it out.
-    static const QRegularExpression loneMarks(QStringLiteral("(?:^|(?<=\\s))[.?!]+(?=\\s|$)"));
-    said.replace(loneMarks, QString());
-    // The pauses tidied: one blank between words, no comma before another
-    // pause or at either end.
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    static const QRegularExpression commaBeforePause(QStringLiteral(" *,(?: *,)* *(?=[.?!]|$)"));
-    static const QRegularExpression commas(QStringLiteral(" *,(?: *,)* *"));
-    said.replace(blanks, QStringLiteral(" "));
-    said.replace(commaBeforePause, QString());
-    said.replace(commas, QStringLiteral(", "));
-    said = said.trimmed();
-    if (said.startsWith(u','))
-        said = said.mid(1).trimmed();
-    return said;
 }
 
 QString spokenExerciseName(QStringView description)

@@ -3,16 +3,14 @@
 
 #pragma once
 
+#include "ui/spoken_words.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 // What a screen reader says of a drill: the item as a learner sees it, and
-// the news that a learner sees appear. Spoken texts are Spanish, as the
-// program's are, and words: a screen reader spells out most marks ("·" as
-// "middle dot", "/" as "slash", ":" as "colon", a lone "." as "dot", "…" as
-// "dot dot dot"), so none of them is in what the program has it say. "¿" and
-// "¡" stay: they belong to the Spanish.
+// the news that a learner sees appear, in Spanish words (ui/spoken_words.h).
 
 // The texts of an item on screen, each as shown, empty where nothing shows.
 struct ShownItem {
@@ -47,15 +45,6 @@ QString spokenNamed(const QString& name, const QString& text);
 
 // A right answer: "Correcto." and the sentence as accepted.
 QString spokenRightAnswer(const QString& sentence);
-
-// A person hint in words: "2 2" is "segunda persona del plural"; a hint of
-// no person is said as it stands.
-QString spokenPerson(QStringView hint);
-
-// A text of the program in words: each mark a screen reader would spell out
-// becomes the words or the pause it stands for ("lo/la" is "lo o la", a colon
-// a comma, brackets and "…" a pause).
-QString spokenWords(QStringView text);
 
 // An exercise by its name, from its description ("Unidad 5, ejercicio 4/a:
 // …"): "Unidad 5, ejercicio 4 a".

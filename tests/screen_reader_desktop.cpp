@@ -3,6 +3,7 @@
 
 #include "screen_reader_desktop.h"
 
+#include "heard_as_words.h"
 #include "patience.h"
 #include "real_desktop.h"
 
@@ -16,9 +17,10 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
-QString SpeechLog::waitFor(const std::function<bool(const QString&)>& matches, const QString& what)
+QString SpeechLog::waitFor(const std::function<bool(const QString&)>& matches, const QString& what,
+                           int patience)
 {
-    const QDeadlineTimer deadline(patienceMs);
+    const QDeadlineTimer deadline(patience);
     while (true) {
         readMore();
         for (qsizetype at = taken; at < heard.size(); ++at) {
@@ -34,6 +36,18 @@ QString SpeechLog::waitFor(const std::function<bool(const QString&)>& matches, c
     failure = QStringLiteral("Orca did not say %1; it said: %2")
                   .arg(what, heard.mid(taken).join(QStringLiteral(" | ")));
     return {};
+}
+
+QStringList SpeechLog::heardWithMarks()
+{
+    readMore();
+    QStringList withMarks;
+    // A key echoed as the character it types is the learner's own.
+    for (; checkedForMarks < heard.size(); ++checkedForMarks)
+        if (const QString said = heard[checkedForMarks].trimmed();
+            said.size() > 1 && !isSpokenAsWords(said))
+            withMarks << heard[checkedForMarks];
+    return withMarks;
 }
 
 QString SpeechLog::waitForExactly(const QString& utterance)
@@ -67,7 +81,7 @@ void SpeechLog::readMore()
 }
 
 const QString mainMenuFrame =
-    QStringLiteral("ZOArcicios gramaticales --  U. 5-11: pronombres frame.");
+    QStringLiteral("ZOArcicios gramaticales, Unidades 5 a 11, pronombres frame.");
 
 namespace {
 

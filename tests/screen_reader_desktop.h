@@ -12,6 +12,8 @@
 // neither sees nor ends. When the namespace's first process ends, the kernel
 // ends everything in it.
 
+#include "patience.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -28,9 +30,13 @@ public:
 
     // Waits until an utterance after the last one taken matches, and takes it
     // and all before it. On a busy machine speech comes later, never not at all.
-    QString waitFor(const std::function<bool(const QString&)>& matches, const QString& what);
+    QString waitFor(const std::function<bool(const QString&)>& matches, const QString& what,
+                    int patience = patienceMs);
     QString waitForExactly(const QString& utterance);
     QString waitForStart(const QString& start);
+    // What Orca has said since the last look that holds a mark a speech
+    // server would say by its name, but for the echo of a key.
+    QStringList heardWithMarks();
 
     QString failure;
 
@@ -41,6 +47,7 @@ private:
     QString pending;
     QStringList heard;
     qsizetype taken = 0;
+    qsizetype checkedForMarks = 0;
 };
 
 // What Orca says as the program's main menu gets the keys.

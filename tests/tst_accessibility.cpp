@@ -5,18 +5,20 @@
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "drills/help_text.h"
+#include "heard_as_words.h"
 #include "menu_driver.h"
 #include "recording_desktop.h"
-#include "spoken_words.h"
 #include "ui/announcer.h"
 #include "ui/answer_box.h"
 #include "ui/picture_box.h"
+#include "ui/spoken_titles.h"
 #include "ui/window_registry.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QHash>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -140,6 +142,13 @@ private slots:
     void hungarianIsToldAsHungarian();
     void theExerciseIsSaidAsChosen();
     void anOptionIsChosenBeforeItHasTheKeys();
+    void titlesBoxesAndMenuItemsInWords();
+    void theAboutWindowIsReadAndWorkedByKeys();
+
+private:
+    // The accessible name of the box that `open` shows, and the text its
+    // label offers a screen reader, read while the box is open.
+    std::pair<QString, QString> boxAsRead(const std::function<void()>& open);
 };
 
 void AccessibilityTest::initTestCase()
@@ -410,23 +419,30 @@ void AccessibilityTest::hungarianIsToldAsHungarian()
     });
     look.start();
     QTest::mouseClick(control<QPushButton>(shown, "Command4"), Qt::LeftButton);
-    const qsizetype hungarianFrom = shownText.indexOf(QStringLiteral("A \"Comenzar\" gombra"));
-    QVERIFY(hungarianFrom > 0);
-    QCOMPARE(
-        told,
-        (QStringList{QStringLiteral("language:es; 0-%1").arg(hungarianFrom),
-                     QStringLiteral("language:hu; %1-%2").arg(hungarianFrom).arg(shownText.size()),
-                     shownText}));
+    // The box offers its text in words, the Hungarian half told as such.
+    const QString said = told.value(2);
+    const qsizetype hungarianFrom = said.indexOf(QStringLiteral("A Comenzar gombra"));
+    QVERIFY2(hungarianFrom > 0 && isSpokenAsWords(said), qPrintable(said));
+    QVERIFY(shownText.contains(QStringLiteral("A \"Comenzar\" gombra")));
+    QCOMPARE(told,
+             (QStringList{QStringLiteral("language:es; 0-%1").arg(hungarianFrom),
+                          QStringLiteral("language:hu; %1-%2").arg(hungarianFrom).arg(said.size()),
+                          said}));
 
     // The authors' names in the About window.
     WindowRegistry::show(QStringLiteral("sobre"));
     QLabel* authors = control<QLabel>(WindowRegistry::find(QStringLiteral("sobre")), "Label4");
+    QAccessibleTextInterface* offered =
+        QAccessible::queryAccessibleInterface(authors)->textInterface();
+    const QString line = offered->text(0, offered->characterCount());
+    const qsizetype names = line.indexOf(QStringLiteral("A ZOA szerzõi"));
+    QVERIFY(names > 0);
     int start = -1;
     int end = -1;
-    QCOMPARE(QAccessible::queryAccessibleInterface(authors)->textInterface()->attributes(3, &start,
-                                                                                         &end),
-             QStringLiteral("language:hu;"));
-    QCOMPARE(end - start, authors->text().size());
+    QCOMPARE(offered->attributes(int(names) + 3, &start, &end), QStringLiteral("language:hu;"));
+    QCOMPARE(line.mid(start, end - start).trimmed(),
+             QStringLiteral("A ZOA szerzõi, ZOA mûhely, Budapest,"));
+    QCOMPARE(offered->attributes(0, &start, &end), QStringLiteral("language:es;"));
 }
 
 // When a drill window opens, and when its exercise changes, the start button
@@ -489,6 +505,136 @@ void AccessibilityTest::anOptionIsChosenBeforeItHasTheKeys()
     QCOMPARE(QApplication::focusWidget(), ask);
     // The question types it offers are enabled as by a click.
     QVERIFY(control<QRadioButton>(shown, "Option3D4")->isChecked());
+}
+
+std::pair<QString, QString> AccessibilityTest::boxAsRead(const std::function<void()>& open)
+{
+    desktop->holdBoxesFor(50);
+    std::pair<QString, QString> read;
+    QTimer look;
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QLabel* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+        if (!label)
+            return;
+        look.stop();
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(label);
+        read = {QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+                text->textInterface()
+                    ? text->textInterface()->text(0, text->textInterface()->characterCount())
+                    : QStringLiteral("(no text interface)")};
+    });
+    look.start();
+    open();
+    desktop->answerAtOnce();
+    return read;
+}
+
+// Every window is named by its title in words, and so is every box, whose
+// text a screen reader reads in words too; the menu's items are named without
+// the dots that say a box follows.
+void AccessibilityTest::titlesBoxesAndMenuItemsInWords()
+{
+    MainMenu* menu = menuOnScreen();
+    QVERIFY(menu);
+    for (const char* name :
+         {"alap", "hatter", "sobre", "zoa_prn1", "zoa_prn2", "zoa_prn3", "zoa_prn4"}) {
+        QWidget* window = WindowRegistry::show(QString::fromLatin1(name));
+        QVERIFY(window);
+        const QString said = QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name);
+        QVERIFY2(isSpokenAsWords(said) && !said.contains(QStringLiteral("Z O A")) &&
+                     !said.isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), said)));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(WindowRegistry::find(QStringLiteral("sobre")))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Acerca de ZOA"));
+
+    QMenu* help = menu->findChild<QMenu*>(QStringLiteral("ayuda"));
+    QAccessibleInterface* items = QAccessible::queryAccessibleInterface(help);
+    QStringList named;
+    for (int i = 0; i < items->childCount(); ++i)
+        named << items->child(i)->text(QAccessible::Name);
+    QCOMPARE(named, (QStringList{QStringLiteral("Acerca de ZOA"),
+                                 QStringLiteral("Cómo escribir las letras acentuadas")}));
+
+    // The accent keys' box names every key a learner presses, "¿" and "¡"
+    // by their names.
+    const auto [title, text] =
+        boxAsRead([&] { menu->findChild<QAction*>(QStringLiteral("como"))->trigger(); });
+    QCOMPARE(title, QStringLiteral("Cómo escribir las letras acentuadas"));
+    QVERIFY2(isSpokenAsWords(text), qPrintable(text));
+    for (const char* key : {"á, la tecla del apóstrofo.", "é, la tecla del punto y coma.",
+                            "í, la tecla del acento grave.", "ó, la tecla de la barra inversa.",
+                            "ú, la tecla de la barra.", "eñe, la tecla del corchete de apertura.",
+                            "el signo de exclamación de apertura, la tecla de la arroba.",
+                            "el signo de interrogación de apertura, la tecla de la almohadilla."})
+        QVERIFY2(text.contains(QString::fromUtf8(key)), key);
+
+    // A refusal box of a drill window: its title in words.
+    QWidget* unit5 = launchFromMenu("AniButton9", "zoa_prn1");
+    QVERIFY(unit5);
+    QTest::mouseClick(control<QPushButton>(unit5, "Command1"), Qt::LeftButton);
+    const auto refusal = boxAsRead([&] {
+        auto* box = control<QLineEdit>(unit5, "Text2");
+        box->setText(QStringLiteral("nada"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(refusal, std::pair(QStringLiteral("Pronombres, Unidad 5"),
+                                QStringLiteral("No es correcto. Vuelva a probarlo.")));
+}
+
+// The About window is read as a dialog with its lines in words, and its
+// "more information" picture is a button a listener reaches by Tab and
+// presses by Enter or Space; it shows its focus mark only while it has the
+// keys, which start on Vale.
+void AccessibilityTest::theAboutWindowIsReadAndWorkedByKeys()
+{
+    MainMenu* menu = menuOnScreen();
+    QVERIFY(menu);
+    menu->findChild<QAction*>(QStringLiteral("acerca"))->trigger();
+    QWidget* about = WindowRegistry::find(QStringLiteral("sobre"));
+    QVERIFY(about && QTest::qWaitForWindowActive(about, patienceMs));
+    QCOMPARE(QAccessible::queryAccessibleInterface(about)->role(), QAccessible::Dialog);
+    QStringList lines;
+    for (const char* name : {"Panel3D1", "Label5", "Label3", "Label4", "Label2", "Label6"}) {
+        QAccessibleInterface* line =
+            QAccessible::queryAccessibleInterface(control<QLabel>(about, name));
+        QVERIFY(line->textInterface());
+        lines << line->textInterface()->text(0, line->textInterface()->characterCount());
+    }
+    QCOMPARE(lines, (QStringList{QStringLiteral("ZOA"),
+                                 QStringLiteral("Vadidurudo rerezererora de español"),
+                                 QStringLiteral("Autor"),
+                                 QStringLiteral("Autor, A ZOA szerzõi, ZOA mûhely, Budapest, 1999"),
+                                 QStringLiteral("1999"),
+                                 QStringLiteral("Si quiere más información, pulse aquí")}));
+
+    auto* vale = control<QPushButton>(about, "Command1");
+    auto* picture = control<PictureBox>(about, "Image2");
+    QCOMPARE(QApplication::focusWidget(), vale);
+    const QImage unfocused = picture->grab().toImage();
+    QTest::keyClick(about, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picture);
+    QVERIFY2(picture->grab().toImage() != unfocused, "no focus mark on the picture");
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(picture);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Más información"));
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        desktop->messages.clear();
+        QTest::keyClick(picture, key);
+        QCOMPARE(desktop->messages.size(), 1);
+        QCOMPARE(desktop->messages.first().title, QStringLiteral("Mi ez?"));
+    }
+    desktop->messages.clear();
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(desktop->messages.size(), 1);
+
+    QTest::keyClick(about, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), vale);
+    QCOMPARE(picture->grab().toImage(), unfocused);
 }
 
 QTEST_MAIN(AccessibilityTest)

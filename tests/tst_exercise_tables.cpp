@@ -16,7 +16,7 @@
 #include "drills/unit5_exercises.h"
 #include "drills/unit5_window.h"
 #include "menu_driver.h"
-#include "spoken_words.h"
+#include "heard_as_words.h"
 #include "transformation/transformation_bank.h"
 #include "transformation/transformation_exercises.h"
 #include "transformation/transformation_window.h"

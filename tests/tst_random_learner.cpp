@@ -9,9 +9,12 @@
 #include "app/about_window.h"
 #include "app/startup.h"
 #include "gap_answers.h"
+#include "heard_as_words.h"
 #include "recording_desktop.h"
 #include "transformation/transformation_bank.h"
 #include "ui/picture_box.h"
+#include "ui/spoken_titles.h"
+#include "ui/spoken_words.h"
 #include "ui/window_registry.h"
 
 #include <QAbstractButton>
@@ -178,6 +181,12 @@ QString RandomLearner::run(int actions)
             itemsOfRun.clear();
             lastItem.clear();
         }
+        // Every box is heard in words, its title and its text.
+        for (const RecordingDesktop::Message& box : desktop.messages)
+            if (broken.isEmpty() && (!isSpokenAsWords(titleInWords(box.title)) ||
+                                     !isSpokenAsWords(spokenText(box.text))))
+                broken = QStringLiteral("the box \"%1\" is heard with marks: \"%2\" \"%3\"")
+                             .arg(box.title, titleInWords(box.title), spokenText(box.text));
         if (broken.isEmpty())
             broken = startFault;
         if (broken.isEmpty())

@@ -112,6 +112,7 @@ private slots:
     void unit10ItemWithItsPersonAndSymbol();
     void transformationItemsWithModelCueAndPicture();
     void constructionItemAndChoices();
+    void helpBoxesAndTheAboutWindowByEar();
 
 private:
     // Types the text key by key, each key once Orca has echoed the one before,
@@ -157,10 +158,14 @@ void ScreenReaderTest::initTestCase()
 
 void ScreenReaderTest::cleanup()
 {
+    // Nothing Orca said held a mark that the speech server would say by its
+    // name: no title, box, item, help text or menu item.
+    const QStringList withMarks = speech.heardWithMarks();
     // A walk that failed half-way leaves its window open: the next starts
     // from the main menu again.
     if (QTest::currentTestFailed())
         altKey(QStringLiteral("s"), mainMenuFrame);
+    QVERIFY2(withMarks.isEmpty(), qPrintable(withMarks.join(QStringLiteral(" | "))));
 }
 
 void ScreenReaderTest::cleanupTestCase()
@@ -276,8 +281,17 @@ void ScreenReaderTest::wholeUnit5RunByEar()
     // said, once.
     for (const QString& wrong : {QStringLiteral("lo veo"), QStringLiteral("para mi")}) {
         QVERIFY2(typeText(wrong) && pressKey(QStringLiteral("Return")), qPrintable(speech.failure));
-        QVERIFY2(!speech.waitForExactly(refusal).isEmpty(), qPrintable(speech.failure));
+        // The box by its title in words, then its text; the window's title
+        // in words as it gets the keys back.
+        QVERIFY2(!speech.waitForExactly(QStringLiteral("alert Pronombres, Unidad 5.")).isEmpty() &&
+                     !speech.waitForExactly(refusal).isEmpty(),
+                 qPrintable(speech.failure));
         QVERIFY(pressKey(QStringLiteral("Return")));
+        QVERIFY2(!speech
+                      .waitForExactly(QStringLiteral(
+                          "ZOArcicios gramaticales, Pronombres personales, Unidad 5 frame."))
+                      .isEmpty(),
+                 qPrintable(speech.failure));
         QCOMPARE(itemReadWithTheAnswerBox(wrong), spoken);
         if (wrong == u"para mi")
             QVERIFY2(!speech
@@ -299,10 +313,11 @@ void ScreenReaderTest::wholeUnit5RunByEar()
     }
     // The last answer ends the run: its box says so.
     QVERIFY(typeText(itemOf(spoken)->answer.toString()) && pressKey(QStringLiteral("Return")));
-    QVERIFY2(!speech
-                  .waitForExactly(QStringLiteral("El ejercicio ha terminado. Si quiere "
-                                                 "recomenzarlo, haga clic en \"Comenzar\"."))
-                  .isEmpty(),
+    QVERIFY2(!speech.waitForExactly(QStringLiteral("alert Pronombres, Unidad 5.")).isEmpty() &&
+                 !speech
+                      .waitForExactly(QStringLiteral("El ejercicio ha terminado. Si quiere "
+                                                     "recomenzarlo, haga clic en Comenzar."))
+                      .isEmpty(),
              qPrintable(speech.failure));
     QVERIFY(pressKey(QStringLiteral("Return")));
     QVERIFY2(!speech.waitForExactly(comenzar).isEmpty(), qPrintable(speech.failure));
@@ -455,6 +470,93 @@ void ScreenReaderTest::constructionItemAndChoices()
                            QStringLiteral("its state"));
         QCOMPARE(state, QStringLiteral("selected radio button"));
     }
+    backToTheMenu();
+}
+
+void ScreenReaderTest::helpBoxesAndTheAboutWindowByEar()
+{
+    // The menu's Ayuda: each item is said without the dots of its caption;
+    // the accent keys' box names every key a learner presses.
+    // Alt+A moves the keys in turn to 5/7/a, whose key it shares, and to
+    // Ayuda, which it opens at its first item. Where the press goes to the
+    // icon that has the keys already, nothing is said: a listener presses
+    // again.
+    const auto openAyuda = [&] {
+        for (int press = 0; press < 4; ++press) {
+            QString heard;
+            altKey(QStringLiteral("a"), [&] {
+                heard = speech.waitFor(
+                    [](const QString& said) {
+                        return said.startsWith(u"Acerca de ZOA") ||
+                               said.startsWith(u"Unidad 5, ejercicio 7 a");
+                    },
+                    QStringLiteral("Ayuda's first item or 5/7/a"), 10000);
+                return true;
+            });
+            if (heard.startsWith(u"Acerca de ZOA"))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(openAyuda(), qPrintable(speech.failure));
+    QVERIFY(pressKey(QStringLiteral("Down")));
+    QVERIFY2(!speech.waitForStart(QStringLiteral("Cómo escribir las letras acentuadas")).isEmpty(),
+             qPrintable(speech.failure));
+    QVERIFY(pressKey(QStringLiteral("Return")));
+    QVERIFY2(!speech.waitForExactly(QStringLiteral("alert Cómo escribir las letras acentuadas."))
+                  .isEmpty(),
+             qPrintable(speech.failure));
+    const QString keys = speech.waitForStart(QStringLiteral("Las letras acentuadas"));
+    for (const char* key : {"á, la tecla del apóstrofo.", "ñ", "eñe, la tecla del corchete",
+                            "el signo de exclamación de apertura, la tecla de la arroba.",
+                            "el signo de interrogación de apertura, la tecla de la almohadilla."})
+        QVERIFY2(keys.contains(QString::fromUtf8(key)), qPrintable(speech.failure + keys));
+    QVERIFY(pressKey(QStringLiteral("Return")));
+    // The keys come back to 5/7/a; Tab takes them on to 5/7/b.
+    QVERIFY2(!speech.waitForExactly(mainMenuFrame).isEmpty() && pressKey(QStringLiteral("Tab")) &&
+                 !speech.waitForStart(QStringLiteral("Unidad 5, ejercicio 7 b")).isEmpty(),
+             qPrintable(speech.failure));
+
+    // The About window: its title, authors, year and invitation as it opens;
+    // Tab reaches the picture that opens "Mi ez?", as a button, and Enter
+    // opens its box.
+    QVERIFY2(openAyuda(), qPrintable(speech.failure));
+    QVERIFY(pressKey(QStringLiteral("Return")));
+    QVERIFY2(!speech
+                     .waitForExactly(QStringLiteral(
+                         "Acerca de ZOA dialog Vadidurudo rerezererora de español Autor, A ZOA "
+                         "szerzõi, ZOA mûhely, Budapest, 1999 Si quiere más información, pulse "
+                         "aquí."))
+                     .isEmpty() &&
+                 !speech.waitForExactly(QStringLiteral("Vale push button.")).isEmpty(),
+             qPrintable(speech.failure));
+    QVERIFY(pressKey(QStringLiteral("Tab")));
+    QVERIFY2(!speech.waitForStart(QStringLiteral("Más información push button")).isEmpty(),
+             qPrintable(speech.failure));
+    QVERIFY(pressKey(QStringLiteral("Return")));
+    QVERIFY2(!speech.waitForExactly(QStringLiteral("alert Mi ez?")).isEmpty() &&
+                 !speech.waitForStart(QStringLiteral("A program jelen formájában")).isEmpty(),
+             qPrintable(speech.failure));
+    QVERIFY(pressKey(QStringLiteral("Return")));
+    QVERIFY2(!speech.waitForStart(QStringLiteral("Más información push button")).isEmpty(),
+             qPrintable(speech.failure));
+    QVERIFY(pressKey(QStringLiteral("Tab")) &&
+            !speech.waitForExactly(QStringLiteral("Vale push button.")).isEmpty() &&
+            pressKey(QStringLiteral("Return")));
+    QVERIFY2(!speech.waitForExactly(mainMenuFrame).isEmpty(), qPrintable(speech.failure));
+
+    // A drill window's Ayuda, which a run offers, Spanish and Hungarian, in
+    // words.
+    QVERIFY2(altKey(QStringLiteral("6"), comenzar) && pressKey(QStringLiteral("Return")) &&
+                 !itemReadWithTheAnswerBox().isEmpty() &&
+                 altKey(QStringLiteral("a"), QStringLiteral("alert Ayuda.")),
+             qPrintable(speech.failure));
+    QVERIFY2(!speech
+                  .waitForStart(QStringLiteral("Para comenzar el ejercicio, pulse sobre el "
+                                               "botón Comenzar. Ponga su solución"))
+                  .isEmpty(),
+             qPrintable(speech.failure));
+    QVERIFY(pressKey(QStringLiteral("Return")));
     backToTheMenu();
 }
 

@@ -7,8 +7,10 @@
 
 #include "drills/exercise_descriptions.h"
 #include "drills/spoken_item.h"
-#include "spoken_words.h"
+#include "heard_as_words.h"
 #include "ui/spoken_language.h"
+#include "ui/spoken_titles.h"
+#include "ui/spoken_words.h"
 
 #include <QTest>
 
@@ -17,6 +19,9 @@ class SpokenTextsTest : public QObject {
 private slots:
     void marksBecomeWords_data();
     void marksBecomeWords();
+    void recordedPassagesAndLanguages();
+    void titlesInWords_data();
+    void titlesInWords();
     void exercisesByName_data();
     void exercisesByName();
     void anItemInWords_data();
@@ -28,30 +33,104 @@ private slots:
 void SpokenTextsTest::marksBecomeWords_data()
 {
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("said");
+    using L = Language;
+    struct Row {
+        QStringView shown;
+        Language language;
+        QStringView said;
+    };
     // clang-format off
-    const std::pair<QStringView, QStringView> rows[] = {
-        {u"Pronombres personales átonos, complemento directo, 3ra persona (lo/la, los/las)",
-         u"Pronombres personales átonos, complemento directo, 3ra persona, lo o la, los o las"},
-        {u"(me/nos, te/os; lo/la, los/las; le/les)",                u"me o nos, te o os, lo o la, los o las, le o les"},
-        {u"uso con infinitivo (Lo quiero leer./Quiero leerlo.)",   u"uso con infinitivo, Lo quiero leer. Quiero leerlo."},
-        {u"complemento indirecto (a mí [me], a ti [te], etc.)",    u"complemento indirecto, a mí me, a ti te, etc."},
-        {u"uso con preposiciones (me ...  a mí mismo, etc.)",      u"uso con preposiciones, me a mí mismo, etc."},
-        {u"Persona: 3 3 · ustedes",                                u"Persona, 3 3, ustedes"},
-        {u"Yo también … .",                                        u"Yo también"},
-        {u"!! director",                                           u"director"},
-        {u"¿Qué haces? ¡Ven!",                                     u"¿Qué haces? ¡Ven!"},
+    const Row rows[] = {
+        {u"Pronombres personales átonos, complemento directo, 3ra persona (lo/la, los/las)", L::Spanish,
+         u"Pronombres personales átonos, complemento directo, tercera persona, lo o la, los o las"},
+        {u"(me/nos, te/os; lo/la, los/las; le/les)",                L::Spanish,   u"me o nos, te o os, lo o la, los o las, le o les"},
+        {u"uso con infinitivo (Lo quiero leer./Quiero leerlo.)",   L::Spanish,   u"uso con infinitivo, Lo quiero leer. Quiero leerlo."},
+        {u"complemento indirecto (a mí [me], a ti [te], etc.)",    L::Spanish,   u"complemento indirecto, a mí me, a ti te, etc."},
+        {u"uso con preposiciones (me ...  a mí mismo, etc.)",      L::Spanish,   u"uso con preposiciones, me a mí mismo, etc."},
+        {u"Persona: 3 3 · ustedes",                                L::Spanish,   u"Persona, 3 3, ustedes"},
+        {u"Yo también … .",                                        L::Spanish,   u"Yo también."},
+        {u"!! director",                                           L::Spanish,   u"director"},
+        {u"¿Qué haces? ¡Ven!",                                     L::Spanish,   u"¿Qué haces? ¡Ven!"},
+        // The help boxes: a word in quotation marks, a full stop set apart,
+        // dashes around a clause, a place in the menu.
+        {u"pulse sobre el botón \"Comenzar\" . Ponga",             L::Spanish,   u"pulse sobre el botón Comenzar. Ponga"},
+        {u"luego -para comprobar su solución- pulse",              L::Spanish,   u"luego, para comprobar su solución, pulse"},
+        {u"consulte \"Ayuda/Cómo ...\" en el menú principal.",     L::Spanish,   u"consulte Ayuda, Cómo en el menú principal."},
+        {u"a Fõmenü \"Ayuda/Cómo ...\" pontjában",                 L::Hungarian, u"a Fõmenü Ayuda, Cómo pontjában"},
+        // A model's person, and two answers side by side.
+        {u"(2)     ¿A quién buscas?",                              L::Spanish,   u"segunda persona, ¿A quién buscas?"},
+        {u"Llámalo. / No lo llames.",                              L::Spanish,   u"Llámalo. o No lo llames."},
+        {u"lo/la",                                                 L::Hungarian, u"lo vagy la"},
+        // Keys, numbers, a name joined by a hyphen, a path and an address.
+        {u"con Alt+Número), etc.",                                 L::Spanish,   u"con Alt más Número, etc."},
+        {u"Unidades 5 - 10",                                       L::Spanish,   u"Unidades 5 a 10"},
+        {u"A ZOA szerzõi, ZOA-mûhely, Budapest",                   L::Hungarian, u"A ZOA szerzõi, ZOA mûhely, Budapest"},
+        {u"a csomag a /usr/bin mappába telepíti.",                 L::Hungarian, u"a csomag a usr bin mappába telepíti."},
+        {u"E-mail: zoa@example.org",                               L::Hungarian, u"E mail, zoa kukac example pont org"},
     };
     // clang-format on
-    for (const auto& [shown, said] : rows)
-        QTest::newRow(qPrintable(shown.left(30).toString())) << shown.toString() << said.toString();
+    for (const Row& row : rows)
+        QTest::newRow(qPrintable(row.shown.left(30).toString()))
+            << row.shown.toString() << row.language << row.said.toString();
 }
 
 void SpokenTextsTest::marksBecomeWords()
 {
     QFETCH(QString, shown);
+    QFETCH(Language, language);
     QFETCH(QString, said);
-    QCOMPARE(spokenWords(shown), said);
+    QCOMPARE(spokenWords(shown, language), said);
+    QVERIFY(isSpokenAsWords(said));
+}
+
+// A passage recorded with its words is said so wherever it stands; the rest
+// of a text by its language's words for marks, each language a run of its own.
+void SpokenTextsTest::recordedPassagesAndLanguages()
+{
+    const QString key =
+        inWords(QStringLiteral("  ú = / "), QStringLiteral("ú, la tecla de la barra."));
+    const QString hungarianPart = hungarian(QStringLiteral("Írja be (sárga) lo/la!"));
+    const QString shown = QStringLiteral("Las letras:\r\n") + key + QStringLiteral("\r\n") +
+                          hungarianPart + QStringLiteral(" Fin: \"Comenzar\".");
+    QCOMPARE(spokenRuns(shown),
+             (QList<SpokenRun>{
+                 {QStringLiteral("Las letras ú, la tecla de la barra."), Language::Spanish},
+                 {QStringLiteral("Írja be, sárga lo vagy la!"), Language::Hungarian},
+                 {QStringLiteral("Fin, Comenzar."), Language::Spanish}}));
+    QCOMPARE(spokenText(shown), QStringLiteral("Las letras ú, la tecla de la barra. Írja be, "
+                                               "sárga lo vagy la! Fin, Comenzar."));
+}
+
+void SpokenTextsTest::titlesInWords_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("said");
+    // clang-format off
+    const std::pair<QStringView, QStringView> rows[] = {
+        {u"ZOArcicios gramaticales --  U. 5-11: pronombres",                          u"ZOArcicios gramaticales, Unidades 5 a 11, pronombres"},
+        {u"        ZOArcicios gramaticales:   Pronombres personales   ---   Unidad  5", u"ZOArcicios gramaticales, Pronombres personales, Unidad 5"},
+        {u"Z O A  ---  Pronombres personales: Unidad 5, Ejercicio 9 (+ Unidad 10)",    u"ZOA, Pronombres personales, Unidad 5, Ejercicio 9, y Unidad 10"},
+        {u"A c e r c a   d e   Z  O  A",                                              u"Acerca de ZOA"},
+        {u"Pronombres    ---   Unidad 5",                                             u"Pronombres, Unidad 5"},
+        {u"Pronombres   ---   Unidades 5 - 10",                                       u"Pronombres, Unidades 5 a 10"},
+        {u"ZOA: Pronombres personales",                                               u"ZOA, Pronombres personales"},
+        {u"Cómo ...",                                                                 u"Cómo escribir las letras acentuadas"},
+        {u"Mi ez?",                                                                   u"Mi ez?"},
+        {u"Solución",                                                                 u"Solución"},
+    };
+    // clang-format on
+    for (const auto& [title, said] : rows)
+        QTest::newRow(qPrintable(title.trimmed().left(30).toString()))
+            << title.toString() << said.toString();
+}
+
+void SpokenTextsTest::titlesInWords()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, said);
+    QCOMPARE(titleInWords(title), said);
     QVERIFY(isSpokenAsWords(said));
 }
 

@@ -3,7 +3,8 @@
 
 #include "ui/modal_message_box.h"
 
-#include "ui/spoken_language.h"
+#include "ui/spoken_titles.h"
+#include "ui/spoken_words.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -65,10 +66,11 @@ void runModalMessageBox(QWidget* owner, const QString& title, const QString& tex
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(boxIcon, title, shown, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
-    // A screen reader reads the box whole, each part in its language: the
-    // help boxes end in Hungarian.
+    // A screen reader reads the box whole: its title and its text in words,
+    // each part in its language (the help boxes end in Hungarian).
+    box.setAccessibleName(titleInWords(title));
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        speaksInLanguages(label);
+        speaksInWords(label);
     widenForTitle(box);
     // A box over a topmost window must not fall behind it.
     if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))

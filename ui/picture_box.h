@@ -22,14 +22,23 @@ public:
     void clearPicture();
     Picture picture() const { return shown; }
 
+    // A picture that opens something when clicked is a button to a learner
+    // who uses keys: Tab reaches it, it draws a focus mark while it has the
+    // keys, Enter or Space presses it, and a screen reader offers it as a
+    // button with a press action.
+    void offerAsButton();
+
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void paintPicture();
+
     Picture shown;
     Fit fit;
 };

@@ -3,6 +3,8 @@
 
 #include "ui/program_window.h"
 
+#include "ui/spoken_titles.h"
+
 #include "ui/always_on_top.h"
 #include "ui/announcer.h"
 #include "ui/answer_box.h"
@@ -34,6 +36,8 @@ ProgramWindow::ProgramWindow(QWidget* parent)
     background->setObjectName(QStringLiteral("background"));
     paintBackground(background, Palette::lightGrey);
     setCentralWidget(background);
+    // A listener hears the title in words, whatever marks it shows.
+    namesItsTitleInWords(this);
 }
 
 void ProgramWindow::fixClientArea(QSize clientArea)

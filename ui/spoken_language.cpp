@@ -3,6 +3,8 @@
 
 #include "ui/spoken_language.h"
 
+#include "ui/spoken_words.h"
+
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLocale>
@@ -18,9 +20,13 @@ QSet<QString>& hungarianPassages()
 }
 
 const char* const languageProperty = "zoaSpeaksInLanguages";
+const char* const wordsProperty = "zoaSpeaksInWords";
+const char* const ownWordsProperty = "zoaSpeaksItsOwnWords";
 
 // A label as the toolkit presents it (static text, named by its text), with a
-// text interface that tells the language of each part of it.
+// text interface that tells the language of each part of it; for a label
+// that speaks in words, its text is what a listener hears, in words
+// (ui/spoken_words.h), where a screen reader takes it.
 class LabelInLanguages : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit LabelInLanguages(QLabel* label)
@@ -28,7 +34,37 @@ public:
     {
     }
 
-    QString shown() const { return static_cast<QLabel*>(widget())->text(); }
+    bool inWords() const { return widget()->property(wordsProperty).toBool(); }
+    QList<SpokenRun> words() const
+    {
+        const QVariant own = widget()->property(ownWordsProperty);
+        return own.isValid() ? own.value<QList<SpokenRun>>()
+                             : spokenRuns(static_cast<QLabel*>(widget())->text());
+    }
+    QString shown() const
+    {
+        if (!inWords())
+            return static_cast<QLabel*>(widget())->text();
+        QStringList texts;
+        for (const SpokenRun& run : words())
+            texts << run.text;
+        return texts.join(u' ');
+    }
+    // Where each language starts in what the label offers.
+    QList<LanguageRun> runs() const
+    {
+        if (!inWords())
+            return languageRuns(shown());
+        QList<LanguageRun> starts;
+        qsizetype at = 0;
+        for (const SpokenRun& run : words()) {
+            starts.append({at, run.language});
+            at += run.text.size() + 1;
+        }
+        if (starts.isEmpty())
+            starts.append({0, Language::Spanish});
+        return starts;
+    }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -59,12 +95,12 @@ public:
     QString attributes(int offset, int* start, int* end) const override
     {
         const QString text = shown();
-        const QList<LanguageRun> runs = languageRuns(text);
-        auto run = std::find_if(runs.rbegin(), runs.rend(),
+        const QList<LanguageRun> starts = runs();
+        auto run = std::find_if(starts.rbegin(), starts.rend(),
                                 [offset](const LanguageRun& r) { return r.from <= offset; });
-        const auto at = run == runs.rend() ? runs.begin() : run.base() - 1;
+        const auto at = run == starts.rend() ? starts.begin() : run.base() - 1;
         *start = int(at->from);
-        *end = int(at + 1 == runs.end() ? text.size() : (at + 1)->from);
+        *end = int(at + 1 == starts.end() ? text.size() : (at + 1)->from);
         return textAttributes(at->language);
     }
 };
@@ -124,6 +160,18 @@ QString textAttributes(Language language)
 {
     return language == Language::Hungarian ? QStringLiteral("language:hu;")
                                            : QStringLiteral("language:es;");
+}
+
+void speaksInWords(QLabel* label)
+{
+    label->setProperty(wordsProperty, true);
+    speaksInLanguages(label);
+}
+
+void speaksInWords(QLabel* label, const QList<SpokenRun>& words)
+{
+    label->setProperty(ownWordsProperty, QVariant::fromValue(words));
+    speaksInWords(label);
 }
 
 void speaksInLanguages(QLabel* label)
