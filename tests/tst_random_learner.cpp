@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -112,6 +113,8 @@ public:
     int itemsShown = 0;
     int restarts = 0;
     int splashesPlayedWith = 0;
+    // The boxes held open since the program's first start again.
+    int boxesHeldAfterARestart = 0;
     QString startFault;
     std::set<QString> windowsVisited;
     int seedsRun = 0;
@@ -126,6 +129,12 @@ private:
     void playWithTheSplash();
     QString clickAnythingOn(QWidget* window, const char* name = nullptr);
 
+    // The learner's step that ends the program, taken inside the program's
+    // event loop as main() runs it. Asked outside any event loop, the
+    // toolkit's quit would stay pending, and every real box the program opens
+    // after its next start would return at once, unanswered.
+    void endTheProgram(const std::function<void()>& step);
+
     QString randomText();
     QString nearMiss(QString right);
     int pick(int n) { return int(rng() % std::uint64_t(n)); }
@@ -135,6 +144,8 @@ private:
     std::mt19937_64 rng;
     RecordingDesktop& desktop;
     QStringList log;
+    // How many boxes the desktop had held when the program first started again.
+    int boxesHeldAtTheFirstRestart = -1;
 
     // The run being watched.
     QPointer<QWidget> runWindow;
@@ -178,6 +189,8 @@ QString RandomLearner::run(int actions)
             itemsOfRun.clear();
             lastItem.clear();
         }
+        if (broken.isEmpty() && desktop.boxesReturnedUnanswered > 0)
+            broken = QStringLiteral("a box returned by itself, before a key answered it");
         if (broken.isEmpty())
             broken = startFault;
         if (broken.isEmpty())
@@ -190,6 +203,8 @@ QString RandomLearner::run(int actions)
         desktop.events.clear();
         desktop.messages.clear();
     }
+    if (boxesHeldAtTheFirstRestart >= 0)
+        boxesHeldAfterARestart = desktop.boxesHeld - boxesHeldAtTheFirstRestart;
     return {};
 }
 
@@ -197,6 +212,8 @@ void RandomLearner::startProgramAgain()
 {
     discardWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (restarts == 1)
+        boxesHeldAtTheFirstRestart = desktop.boxesHeld;
     startupDone = false;
     startProgram();
     ++restarts;
@@ -213,6 +230,12 @@ void RandomLearner::startProgramAgain()
     runWindow = nullptr;
     itemsOfRun.clear();
     lastItem.clear();
+}
+
+void RandomLearner::endTheProgram(const std::function<void()>& step)
+{
+    if (!programEndsWithin(step))
+        startFault = QStringLiteral("the program did not end");
 }
 
 void RandomLearner::playWithTheSplash()
@@ -351,7 +374,11 @@ QString RandomLearner::act()
         const QString name = b->objectName();
         const QPoint at =
             qobject_cast<QRadioButton*>(b) ? QPoint(8, b->height() / 2) : b->rect().center();
-        QTest::mouseClick(b, Qt::LeftButton, {}, at);
+        const auto click = [b, at] { QTest::mouseClick(b, Qt::LeftButton, {}, at); };
+        if (front->objectName() == u"alap" && name == u"Command1")
+            endTheProgram(click);
+        else
+            click();
         return QStringLiteral("click %1 in %2").arg(name, front->objectName());
     }
     if (kind < 55) {
@@ -428,7 +455,10 @@ QString RandomLearner::act()
     }
     if (kind < 96) {
         const QString name = front->objectName();
-        closeThroughFrame(front);
+        if (name == u"alap")
+            endTheProgram([front] { closeThroughFrame(front); });
+        else
+            closeThroughFrame(front);
         return QStringLiteral("close %1 through its frame").arg(name);
     }
     QTest::keyClick(box, Qt::Key_Return);
@@ -528,11 +558,16 @@ void RandomLearnerTest::randomLearner()
     // Printed directly: the toolkit's own warnings may have used up Qt Test's message quota.
     std::printf(
         "seed %llu%s: %d runs ended, %d items shown, %d starts (%d splashes clicked about), %d "
-        "drill windows visited\n",
+        "drill windows visited, %d boxes held after a restart\n",
         static_cast<unsigned long long>(seed), holdsBoxes ? " with boxes held" : "",
         learner.runsEnded, learner.itemsShown, learner.restarts, learner.splashesPlayedWith,
-        int(learner.windowsVisited.size()));
+        int(learner.windowsVisited.size()), learner.boxesHeldAfterARestart);
     QVERIFY(learner.runsEnded > 0);
+    // Boxes held after the program has been started again, each until its
+    // key: a quit left pending by an earlier end would make them return at once.
+    if (holdsBoxes)
+        QVERIFY2(learner.boxesHeldAfterARestart > 0,
+                 "no box held after the program was started again");
     windowsVisited.insert(learner.windowsVisited.begin(), learner.windowsVisited.end());
     ++seedsRun;
 }
