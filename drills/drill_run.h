@@ -27,7 +27,7 @@ public:
 
     // The items of the exercise chosen, which the runs take from now on; the
     // choice abandons any run.
-    void setItems(ItemRange items);
+    void setItems(const ExerciseItems& items);
 
     // Whether a run goes on: Comenzar has drawn an item and the run has not
     // ended or been abandoned since.
@@ -70,7 +70,7 @@ private:
     void clearMarks();
 
     std::vector<bool> answered;
-    ItemRange chosen;
+    ExerciseItems chosen;
     int current = -1;
     int shown = 0;
     int refused = 0;

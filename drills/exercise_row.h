@@ -18,13 +18,13 @@ enum class ObjectForms { Any, LoLaOnly };
 enum class ItemPrompt { BaseSentence, Preposition, PrepositionSymbol };
 
 // One exercise of a drill window: its button, the code the button writes,
-// the items of the window's bank it runs (by their section's name) and the
+// the items of the window's bank it runs (by their sections' names) and the
 // description the status line shows for it. A window whose buttons also
 // rewrite the instruction line gives it here.
 struct DrillExercise {
     const char* button;
     QStringView code;
-    ItemRange items;
+    ExerciseItems items;
     QStringView description;
     QStringView instruction = {};
     ObjectForms objectForms = ObjectForms::Any;

@@ -10,11 +10,16 @@ namespace {
 
 using namespace Unit5Bank;
 
-// The items of the bank's section.
-constexpr ItemRange items(std::span<const GapItem> section)
+// The items of the bank's sections named.
+constexpr ExerciseItems items(std::initializer_list<std::span<const GapItem>> named)
 {
-    return rangeOf<GapItem>(sections, section);
+    return itemsOf<GapItem>(sections, named);
 }
+
+// "3+4+7" runs the items of the exercises it is named after and no other: a
+// section added to the bank joins it only once it is named here.
+const ExerciseItems exercises3and4and7 =
+    items({exercise3, exercise4a, exercise4b, exercise4c, exercise7a, exercise7b});
 
 // clang-format off
 // "4/&a" and "4/&c" share their access keys with "&Ayuda" and "&Comenzar":
@@ -23,13 +28,13 @@ constexpr ItemRange items(std::span<const GapItem> section)
 // window has always had them.
 const ExerciseRow unit5ExercisesRows[] = {
     // twips                  caption    button       code       items                       description                                    instruction  object forms                tab
-    {{5280, 0, 735, 495},    u"&3",     {"Command5",  u"5/3.",   items(exercise3),  ExerciseDescription::unit5Exercise3,          {},          ObjectForms::LoLaOnly},    3},
-    {{6000, 0, 735, 495},    u"4/&a",   {"Command6",  u"5/4/a.", items(exercise4a), ExerciseDescription::unit5Exercise4a,         {},          ObjectForms::Any},         0},
-    {{6720, 0, 735, 495},    u"&4/b",   {"Command7",  u"5/4/b.", items(exercise4b), ExerciseDescription::unit5Exercise4b,         {},          ObjectForms::Any},         1},
-    {{7440, 0, 735, 495},    u"4/&c",   {"Command8",  u"5/4/c.", items(exercise4c), ExerciseDescription::unit5Exercise4c,         {},          ObjectForms::Any},         4},
-    {{8160, 0, 735, 495},    u"&7/a",   {"Command9",  u"5/7/a.", items(exercise7a), ExerciseDescription::unit5Exercise7a,         {},          ObjectForms::Any},         6},
-    {{8880, 0, 735, 495},    u"7/&b",   {"Command10", u"5/7/b.", items(exercise7b), ExerciseDescription::unit5Exercise7b,         {},          ObjectForms::Any},         5},
-    {{8520, 480, 1095, 495}, u"3&+4+7", {"Command11", u"3+4+7.", wholeOf<GapItem>(sections), ExerciseDescription::unit5Exercises3and4and7, {},          ObjectForms::Any},         2},
+    {{5280, 0, 735, 495},    u"&3",     {"Command5",  u"5/3.",   items({exercise3}),  ExerciseDescription::unit5Exercise3,          {},          ObjectForms::LoLaOnly},    3},
+    {{6000, 0, 735, 495},    u"4/&a",   {"Command6",  u"5/4/a.", items({exercise4a}), ExerciseDescription::unit5Exercise4a,         {},          ObjectForms::Any},         0},
+    {{6720, 0, 735, 495},    u"&4/b",   {"Command7",  u"5/4/b.", items({exercise4b}), ExerciseDescription::unit5Exercise4b,         {},          ObjectForms::Any},         1},
+    {{7440, 0, 735, 495},    u"4/&c",   {"Command8",  u"5/4/c.", items({exercise4c}), ExerciseDescription::unit5Exercise4c,         {},          ObjectForms::Any},         4},
+    {{8160, 0, 735, 495},    u"&7/a",   {"Command9",  u"5/7/a.", items({exercise7a}), ExerciseDescription::unit5Exercise7a,         {},          ObjectForms::Any},         6},
+    {{8880, 0, 735, 495},    u"7/&b",   {"Command10", u"5/7/b.", items({exercise7b}), ExerciseDescription::unit5Exercise7b,         {},          ObjectForms::Any},         5},
+    {{8520, 480, 1095, 495}, u"3&+4+7", {"Command11", u"3+4+7.", exercises3and4and7, ExerciseDescription::unit5Exercises3and4and7, {},          ObjectForms::Any},         2},
 };
 // clang-format on
 

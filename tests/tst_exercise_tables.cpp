@@ -15,6 +15,7 @@
 #include "drills/unit5_bank.h"
 #include "drills/unit5_exercises.h"
 #include "drills/unit5_window.h"
+#include "exercise_sizes.h"
 #include "menu_driver.h"
 #include "spoken_words.h"
 #include "transformation/transformation_bank.h"
@@ -168,12 +169,14 @@ void ExerciseTablesTest::everyExerciseLiesInsideItsBank()
         std::set<QString> buttons;
         for (const DrillExercise* exercise : table.exercises) {
             const QString name = table.window + u' ' + exercise->code.toString();
-            QVERIFY2(0 <= exercise->items.first && exercise->items.first <= exercise->items.last &&
-                         exercise->items.last < table.bankSize,
-                     qPrintable(name + QStringLiteral(" runs items %1 to %2 of a bank of %3")
-                                           .arg(exercise->items.first)
-                                           .arg(exercise->items.last)
-                                           .arg(table.bankSize)));
+            QVERIFY2(exercise->items.count() > 0,
+                     qPrintable(name + QStringLiteral(" runs no item")));
+            for (const ItemRange& run : exercise->items.runs())
+                QVERIFY2(0 <= run.first && run.first <= run.last && run.last < table.bankSize,
+                         qPrintable(name + QStringLiteral(" runs items %1 to %2 of a bank of %3")
+                                               .arg(run.first)
+                                               .arg(run.last)
+                                               .arg(table.bankSize)));
             QVERIFY2(codes.insert(exercise->code.toString()).second, qPrintable(name));
             QVERIFY2(buttons.insert(QString::fromLatin1(exercise->button)).second,
                      qPrintable(name));
@@ -185,23 +188,28 @@ void ExerciseTablesTest::everyExerciseRunsToItsEnd_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QByteArray>("button");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<int>>("items");
     QTest::addColumn<int>("bankSize");
     for (const DrillTable& table : drillTables())
-        for (const DrillExercise* exercise : table.exercises)
+        for (const DrillExercise* exercise : table.exercises) {
+            const std::vector<int> items = exercise->items.items();
             QTest::addRow("%s %s", qPrintable(table.window), qPrintable(exercise->code.toString()))
-                << table.window << QByteArray(exercise->button) << exercise->items.first
-                << exercise->items.last << table.bankSize;
+                << table.window << QByteArray(exercise->button) << exercise->code.toString()
+                << QList<int>(items.begin(), items.end()) << table.bankSize;
+        }
 }
 
 void ExerciseTablesTest::everyExerciseRunsToItsEnd()
 {
     QFETCH(QString, window);
     QFETCH(QByteArray, button);
-    QFETCH(int, first);
-    QFETCH(int, last);
+    QFETCH(QString, code);
+    QFETCH(QList<int>, items);
     QFETCH(int, bankSize);
+    // The exercise has as many items as it is described with.
+    const int size = exerciseSize(code);
+    QVERIFY2(size > 0, "the exercise's size is written out in tests/exercise_sizes.h");
     QWidget* shown = showWindow(window.toLatin1().constData());
     QVERIFY(shown);
     desktop->seedRandom(qHash(window + QString::fromLatin1(button)));
@@ -215,7 +223,9 @@ void ExerciseTablesTest::everyExerciseRunsToItsEnd()
         // The item on screen, found among the exercise's items by its texts.
         int onScreen = -1;
         // Only items of the bank: a row beyond it fails, and does not read past it.
-        for (int item = first; item <= std::min(last, bankSize - 1); ++item) {
+        for (const int item : items) {
+            if (item >= bankSize)
+                continue;
             const ItemText text = itemText(window, item);
             if (text.base == control<QLabel>(shown, "Label9")->text() &&
                 text.lead == control<QLabel>(shown, "Label6")->text() &&
@@ -230,9 +240,9 @@ void ExerciseTablesTest::everyExerciseRunsToItsEnd()
         answered.insert(onScreen);
         answerBox->setText(itemText(window, onScreen).answer);
         QTest::keyClick(answerBox, Qt::Key_Return);
-        QVERIFY2(int(answered.size()) <= last - first + 1, "the run ends with its last item");
+        QVERIFY2(int(answered.size()) <= size, "the run ends with its last item");
     }
-    QCOMPARE(int(answered.size()), last - first + 1);
+    QCOMPARE(int(answered.size()), size);
     QCOMPARE(desktop->beeps, 1); // the end's, and no refusal
     // The transcript holds every sentence, each built from its item.
     const QString transcript = control<QPlainTextEdit>(shown, "Text5")->toPlainText();

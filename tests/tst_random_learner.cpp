@@ -8,6 +8,7 @@
 
 #include "app/about_window.h"
 #include "app/startup.h"
+#include "exercise_sizes.h"
 #include "gap_answers.h"
 #include "recording_desktop.h"
 #include "transformation/transformation_bank.h"
@@ -33,14 +34,6 @@ namespace {
 
 const char* const drillWindows[] = {"zoa_prn1", "zoa_prn2", "zoa_prn3", "zoa_prn4"};
 
-// How many items each exercise has, kept here by hand rather than read from
-// the program: a run that ends short or long of it fails, and so does a run
-// of an exercise missing here.
-const std::map<QString, int> exerciseSizes{
-    {"5/3", 12},   {"5/4/a", 7}, {"5/4/b", 9}, {"5/4/c", 14}, {"5/7/a", 11}, {"5/7/b", 7},
-    {"3+4+7", 60}, {"10/5", 16}, {"10/6", 13}, {"9/11", 15},  {"5/8", 11},   {"10/7", 9},
-    {"10/8", 5},   {"10/11", 8}, {"10/10", 9}, {"11/12", 15}};
-
 // What the learner sees of a drill run in one window.
 struct RunView {
     bool running = false;
@@ -59,9 +52,7 @@ RunView gapView(QWidget* w)
     const QString tail = findControl<QLabel>(w, "Label7")->text();
     const QString base = findControl<QLabel>(w, "Label9")->text();
     view.item = lead + u'|' + tail + u'|' + base;
-    QString code = findControl<QLabel>(w, "Label1")->text();
-    code.chop(1);
-    view.size = exerciseSizes.count(code) ? exerciseSizes.at(code) : -1;
+    view.size = exerciseSize(findControl<QLabel>(w, "Label1")->text());
     view.rightAnswer = gapAnswerOnScreen(w);
     return view;
 }
@@ -73,9 +64,7 @@ RunView transformationView(QWidget* w, std::mt19937_64& rng)
                    findControl<QAbstractButton>(w, "Command2")->isVisible() &&
                    findControl<QAbstractButton>(w, "Command2")->isEnabled();
     view.item = findControl<QLabel>(w, "Label9")->text();
-    QString code = findControl<QLabel>(w, "Label1")->text();
-    code.chop(1);
-    view.size = exerciseSizes.count(code) ? exerciseSizes.at(code) : -1;
+    view.size = exerciseSize(findControl<QLabel>(w, "Label1")->text());
     for (const TransformationItem& row : transformationBank)
         if (row.baseSentence == view.item)
             view.rightAnswer = (rng() % 2 && !row.altAnswer.isEmpty()) ? row.altAnswer.toString()

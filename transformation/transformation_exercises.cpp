@@ -21,10 +21,10 @@ namespace {
 
 using namespace TransformationBank;
 
-// The items of the bank's section.
-constexpr ItemRange items(std::span<const TransformationItem> section)
+// The items of the bank's sections named.
+constexpr ExerciseItems items(std::initializer_list<std::span<const TransformationItem>> named)
 {
-    return rangeOf<TransformationItem>(sections, section);
+    return itemsOf<TransformationItem>(sections, named);
 }
 
 // "9/&11" and "&10/11" share Alt+1: it moves the focus between the two
@@ -33,35 +33,35 @@ constexpr ItemRange items(std::span<const TransformationItem> section)
 // clang-format off
 const TransformationExercise transformationExercisesRows[] = {
     {{{6495, 0, 975, 495}, u"9/&11",
-      {"Command5", u"9/11.", items(exercise9_11), unit9Exercise11, transform}, 1},
+      {"Command5", u"9/11.", items({exercise9_11}), unit9Exercise11, transform}, 1},
      ShownAnswers::Both, ModelLead::Cue, u"", 10,
      u"El verbo auxiliar (estar, ir, tener que, etc.)", u""},
     {{{5520, 0, 975, 495}, u"&5/8",
-      {"Command6", u"5/8.", items(exercise5_8), unit5Exercise8, transform}, 0},
+      {"Command6", u"5/8.", items({exercise5_8}), unit5Exercise8, transform}, 0},
      ShownAnswers::First, ModelLead::Cue, u"", 5,
      complement, u"", AlsoRightRule::CommaAfterFrontedComplement},
     {{{7470, 0, 975, 495}, u"10/&7",
-      {"Command7", u"10/7.", items(exercise10_7), unit10Exercise7, answerModel}, 2},
+      {"Command7", u"10/7.", items({exercise10_7}), unit10Exercise7, answerModel}, 2},
      ShownAnswers::First, ModelLead::Words, u"(2)", 5,
      u"", complementPerson},
     {{{8445, 0, 975, 495}, u"10/&8",
-      {"Command8", u"10/8.", items(exercise10_8), unit10Exercise8, answerModel}, 3},
+      {"Command8", u"10/8.", items({exercise10_8}), unit10Exercise8, answerModel}, 3},
      ShownAnswers::First, ModelLead::Cue, u"", 5,
      complement, u""},
     {{{7470, 480, 975, 495}, u"&10/11",
-      {"Command9", u"10/11.", items(exercise10_11), unit10Exercise11, answerModel}, 5},
+      {"Command9", u"10/11.", items({exercise10_11}), unit10Exercise11, answerModel}, 5},
      ShownAnswers::Both, ModelLead::Words, u"(usted)", 5,
      u"", complementPerson},
     // The button's hover text names the exercise that its description does not.
     {{{6495, 480, 975, 495}, u"1&0/10",
-      {"Command10", u"10/10.", items(exercise10_10),
+      {"Command10", u"10/10.", items({exercise10_10}),
        u"Unidad 10, ejercicio 10: Pronombres personales tónicos, uso con preposiciones (para mí, delante de ti, etc.)",
        answerModel}, 4,
       u"Unidad 10, ejercicio 10: Pronombres reflexivos átonos y tónicos, uso con preposiciones (me ... a mí mismo, de mí mismo, etc.)"},
      ShownAnswers::Both, ModelLead::Nothing, u"", 0,
      u"", u""},
     {{{8445, 480, 975, 495}, u"11/1&2",
-      {"Command11", u"11/12.", items(exercise11_12), unit11Exercise12, answerModel}, 6},
+      {"Command11", u"11/12.", items({exercise11_12}), unit11Exercise12, answerModel}, 6},
      ShownAnswers::Both, ModelLead::Words, u"(2)", 1,
      u"", u"La persona gramatical(Sujeto)"},
 };

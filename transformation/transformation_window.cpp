@@ -194,7 +194,7 @@ void TransformationWindow::showModel()
         return;
     // The model always reads as the bank has it, even once its item is answered.
     const TransformationItem& model =
-        transformationBank[static_cast<std::size_t>(row->row.exercise.items.first)];
+        transformationBank[static_cast<std::size_t>(row->row.exercise.items.runs().front().first)];
     QString text;
     if (row->modelLead == ModelLead::Cue)
         text = model.cue.toString();
