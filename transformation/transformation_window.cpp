@@ -193,8 +193,7 @@ void TransformationWindow::showModel()
     if (!row)
         return;
     // The model always reads as the bank has it, even once its item is answered.
-    const TransformationItem& model =
-        transformationBank[static_cast<std::size_t>(row->row.exercise.items.runs().front().first)];
+    const TransformationItem& model = *row->model;
     QString text;
     if (row->modelLead == ModelLead::Cue)
         text = model.cue.toString();
