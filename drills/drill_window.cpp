@@ -68,12 +68,16 @@ void DrillWindow::makeAnswerBox(QRect geometry, const QColor& text, const QColor
     box->setPalette(colours);
 }
 
-void DrillWindow::finishWindow(std::vector<ExerciseRow> rows, const QList<QWidget*>& before,
-                               const QList<QWidget*>& after, QSize clientAreaTwips)
+void DrillWindow::finishWindow(std::vector<ExerciseRow> rows, std::span<const char* const> tabOrder,
+                               QSize clientAreaTwips)
 {
     makeExerciseButtons(std::move(rows));
     shared.options = addOnTopMenu(QStringLiteral("mnuOptions"), QStringLiteral("On&Top"));
-    setTabOrderOf(before + exerciseButtonsInTabOrder() + after);
+    QList<QWidget*> controls;
+    for (const char* name : tabOrder)
+        controls << background->findChild<QWidget*>(QString::fromLatin1(name));
+    controls.removeAll(nullptr);
+    setTabOrderOf(controls);
     loadWindow(twipsSize(clientAreaTwips.width(), clientAreaTwips.height()));
 }
 
@@ -117,21 +121,6 @@ void DrillWindow::makeExerciseButtons(std::vector<ExerciseRow> rows)
     for (const ExerciseButton& exercise : exercises)
         connect(exercise.button, &QPushButton::clicked, this,
                 [this, &exercise] { chooseExercise(exercise); });
-}
-
-QList<QWidget*> DrillWindow::exerciseButtonsInTabOrder() const
-{
-    QList<QWidget*> buttons(static_cast<qsizetype>(exercises.size()));
-    for (const ExerciseButton& exercise : exercises) {
-        const int place = exercise.row.tabPlace;
-        // The table gives each button its own place, 0 to one less than the
-        // number of buttons; another is a fault of the table, found at once.
-        if (place < 0 || place >= buttons.size() || buttons[place])
-            qFatal("%s: exercise %s has tab place %d, which is no free place",
-                   qPrintable(objectName()), exercise.row.exercise.button, place);
-        buttons[place] = exercise.button;
-    }
-    return buttons;
 }
 
 void DrillWindow::loadWindow(QSize clientArea)

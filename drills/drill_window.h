@@ -12,6 +12,7 @@
 #include "ui/program_window.h"
 
 #include <QStringList>
+#include <span>
 #include <vector>
 
 class AnswerBox;
@@ -77,13 +78,14 @@ protected:
 
     // A window's constructor makes the shared controls first, then its own,
     // and ends with finishWindow: the exercise buttons of its table, the
-    // options menu, the tab order (the exercise buttons between `before` and
-    // `after`), and the load step, which wires the controls to the cycle.
+    // options menu, the tab order (the controls by their laid-out names, in
+    // the order Tab visits them), and the load step, which wires the controls
+    // to the cycle.
     void makeSharedControls(const SharedControlPlaces& places);
     void makeTranscriptBox(QRect geometry);
     void makeAnswerBox(QRect geometry, const QColor& text, const QColor& back);
-    void finishWindow(std::vector<ExerciseRow> rows, const QList<QWidget*>& before,
-                      const QList<QWidget*>& after, QSize clientAreaTwips);
+    void finishWindow(std::vector<ExerciseRow> rows, std::span<const char* const> tabOrder,
+                      QSize clientAreaTwips);
     DrillLooks looks() const;
 
     // The controls every drill window has, by what they do; each carries its
@@ -138,7 +140,6 @@ private:
     void loadWindow(QSize clientArea);
     // One button per row of the window's exercise table, in the table's order.
     void makeExerciseButtons(std::vector<ExerciseRow> rows);
-    QList<QWidget*> exerciseButtonsInTabOrder() const;
 
     void chooseExercise(const ExerciseButton& exercise);
     // The exercise chosen, from the menu or by its button: the run takes its

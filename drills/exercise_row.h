@@ -32,13 +32,11 @@ struct DrillExercise {
 };
 
 // One row of a drill window's exercise table: where its button stands, what
-// the button says, the exercise it chooses, its place among the exercise
-// buttons in the tab order, and its hover text when that is not the
-// exercise's description.
+// the button says, the exercise it chooses, and its hover text when that is
+// not the exercise's description.
 struct ExerciseRow {
     QRect geometry; // in twips
     QStringView caption;
     DrillExercise exercise;
-    int tabPlace;
     QStringView hover = {};
 };

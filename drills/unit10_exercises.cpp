@@ -18,9 +18,9 @@ constexpr ExerciseItems items(std::initializer_list<std::span<const Unit10Item>>
 
 // clang-format off
 const ExerciseRow unit10ExercisesRows[] = {
-    // twips               caption   button      code      items   description                          instruction  object forms      prompt                          tab
-    {{6480, 0, 855, 495}, u"10/&5", {"Command5", u"10/5.", items({exercise5}),  ExerciseDescription::unit10Exercise5, {},          ObjectForms::Any, ItemPrompt::Preposition},       0},
-    {{7320, 0, 855, 495}, u"10/&6", {"Command6", u"10/6.", items({exercise6}), ExerciseDescription::unit10Exercise6, {},          ObjectForms::Any, ItemPrompt::PrepositionSymbol}, 1},
+    // twips               caption   button      code      items   description                          instruction  object forms      prompt
+    {{6480, 0, 855, 495}, u"10/&5", {"Command5", u"10/5.", items({exercise5}),  ExerciseDescription::unit10Exercise5, {},          ObjectForms::Any, ItemPrompt::Preposition}},
+    {{7320, 0, 855, 495}, u"10/&6", {"Command6", u"10/6.", items({exercise6}), ExerciseDescription::unit10Exercise6, {},          ObjectForms::Any, ItemPrompt::PrepositionSymbol}},
 };
 // clang-format on
 

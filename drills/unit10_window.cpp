@@ -18,6 +18,15 @@
 #include <QPushButton>
 #include <array>
 
+namespace {
+
+// Where Tab takes the keys, control by control (labels and pictures take
+// none): the window's own buttons, the exercise buttons, the transcript.
+constexpr const char* tabOrder[] = {"Command1", "Text2",    "Command2", "Command12", "Command3",
+                                    "Command4", "Command5", "Command6", "Text5"};
+
+} // namespace
+
 Unit10Window::Unit10Window(QWidget* parent)
     : GapDrillWindow(unit10GapItems(), parent)
 {
@@ -55,10 +64,7 @@ Unit10Window::Unit10Window(QWidget* parent)
     makeSolutionButton({5400, 5160}, look.command);
     helpButton()->hide();
 
-    finishWindow(
-        {unit10Exercises.begin(), unit10Exercises.end()},
-        {startButton(), answerBox(), nextButton(), solutionButton(), exitButton(), helpButton()},
-        {transcriptBox()}, {9540, 6495});
+    finishWindow({unit10Exercises.begin(), unit10Exercises.end()}, tabOrder, {9540, 6495});
     addHoverTexts();
 }
 

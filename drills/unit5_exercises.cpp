@@ -27,14 +27,14 @@ const ExerciseItems exercises3and4and7 =
 // and Space or Enter then presses the one the learner wants. Kept as the
 // window has always had them.
 const ExerciseRow unit5ExercisesRows[] = {
-    // twips                  caption    button       code       items                       description                                    instruction  object forms                tab
-    {{5280, 0, 735, 495},    u"&3",     {"Command5",  u"5/3.",   items({exercise3}),  ExerciseDescription::unit5Exercise3,          {},          ObjectForms::LoLaOnly},    3},
-    {{6000, 0, 735, 495},    u"4/&a",   {"Command6",  u"5/4/a.", items({exercise4a}), ExerciseDescription::unit5Exercise4a,         {},          ObjectForms::Any},         0},
-    {{6720, 0, 735, 495},    u"&4/b",   {"Command7",  u"5/4/b.", items({exercise4b}), ExerciseDescription::unit5Exercise4b,         {},          ObjectForms::Any},         1},
-    {{7440, 0, 735, 495},    u"4/&c",   {"Command8",  u"5/4/c.", items({exercise4c}), ExerciseDescription::unit5Exercise4c,         {},          ObjectForms::Any},         4},
-    {{8160, 0, 735, 495},    u"&7/a",   {"Command9",  u"5/7/a.", items({exercise7a}), ExerciseDescription::unit5Exercise7a,         {},          ObjectForms::Any},         6},
-    {{8880, 0, 735, 495},    u"7/&b",   {"Command10", u"5/7/b.", items({exercise7b}), ExerciseDescription::unit5Exercise7b,         {},          ObjectForms::Any},         5},
-    {{8520, 480, 1095, 495}, u"3&+4+7", {"Command11", u"3+4+7.", exercises3and4and7, ExerciseDescription::unit5Exercises3and4and7, {},          ObjectForms::Any},         2},
+    // twips                  caption    button       code       items                       description                                    instruction  object forms
+    {{5280, 0, 735, 495},    u"&3",     {"Command5",  u"5/3.",   items({exercise3}),  ExerciseDescription::unit5Exercise3,          {},          ObjectForms::LoLaOnly}},
+    {{6000, 0, 735, 495},    u"4/&a",   {"Command6",  u"5/4/a.", items({exercise4a}), ExerciseDescription::unit5Exercise4a,         {},          ObjectForms::Any}},
+    {{6720, 0, 735, 495},    u"&4/b",   {"Command7",  u"5/4/b.", items({exercise4b}), ExerciseDescription::unit5Exercise4b,         {},          ObjectForms::Any}},
+    {{7440, 0, 735, 495},    u"4/&c",   {"Command8",  u"5/4/c.", items({exercise4c}), ExerciseDescription::unit5Exercise4c,         {},          ObjectForms::Any}},
+    {{8160, 0, 735, 495},    u"&7/a",   {"Command9",  u"5/7/a.", items({exercise7a}), ExerciseDescription::unit5Exercise7a,         {},          ObjectForms::Any}},
+    {{8880, 0, 735, 495},    u"7/&b",   {"Command10", u"5/7/b.", items({exercise7b}), ExerciseDescription::unit5Exercise7b,         {},          ObjectForms::Any}},
+    {{8520, 480, 1095, 495}, u"3&+4+7", {"Command11", u"3+4+7.", exercises3and4and7, ExerciseDescription::unit5Exercises3and4and7, {},          ObjectForms::Any}},
 };
 // clang-format on
 

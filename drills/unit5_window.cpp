@@ -17,6 +17,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace {
+
+// Where Tab takes the keys, control by control (labels take none): the
+// exercise buttons in the window's own order, not the screen's.
+constexpr const char* tabOrder[] = {"Command1", "Text2",    "Text5",     "Command2", "Command12",
+                                    "Command3", "Command4", "Command6",  "Command7", "Command11",
+                                    "Command5", "Command8", "Command10", "Command9"};
+
+} // namespace
+
 Unit5Window::Unit5Window(QWidget* parent)
     : GapDrillWindow({unit5Bank.begin(), unit5Bank.end()}, parent)
 {
@@ -48,13 +58,9 @@ Unit5Window::Unit5Window(QWidget* parent)
     makeAnswerBox(twips(3240, 4800, 2295, 405), QColor(255, 0, 0), QColor(255, 192, 255));
     makeSolutionButton({5400, 5280}, look.command);
 
-    // Labels take no focus; the buttons and boxes follow in the laid-out order.
     // "7/b" and "3+4+7" end at 9615 twips: the client area, laid out 9540
     // wide, is made wide enough to show them whole, all else in place.
-    finishWindow({unit5Exercises.begin(), unit5Exercises.end()},
-                 {startButton(), answerBox(), transcriptBox(), nextButton(), solutionButton(),
-                  exitButton(), helpButton()},
-                 {}, {9615, 6495});
+    finishWindow({unit5Exercises.begin(), unit5Exercises.end()}, tabOrder, {9615, 6495});
     addHoverTexts();
 }
 

@@ -25,6 +25,13 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
+// Where Tab takes the keys, control by control (labels and pictures take
+// none): the window's own buttons, the exercise buttons row by row from the
+// left, the transcript.
+constexpr const char* tabOrder[] = {"Command1", "Text2",     "Command2", "Command13", "Command12",
+                                    "Command3", "Command4",  "Command6", "Command5",  "Command7",
+                                    "Command8", "Command10", "Command9", "Command11", "Text5"};
+
 } // namespace
 
 TransformationWindow::TransformationWindow(QWidget* parent)
@@ -69,10 +76,7 @@ TransformationWindow::TransformationWindow(QWidget* parent)
     std::vector<ExerciseRow> rows;
     for (const TransformationExercise& exercise : transformationExercises)
         rows.push_back(exercise.row);
-    finishWindow(std::move(rows),
-                 {startButton(), answerBox(), nextButton(), modelButton, solutionButton,
-                  exitButton(), helpButton()},
-                 {transcriptBox()}, {9540, 6495});
+    finishWindow(std::move(rows), tabOrder, {9540, 6495});
     addHoverTexts();
 }
 
