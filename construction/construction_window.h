@@ -5,10 +5,12 @@
 
 #include "construction/construction_item.h"
 #include "drills/drill_run.h"
+#include "drills/exercise_row.h"
 #include "ui/program_window.h"
 
 #include <QStringView>
 #include <array>
+#include <span>
 
 class AnswerBox;
 class HoverTexts;
@@ -31,6 +33,9 @@ class ConstructionWindow : public ProgramWindow {
 public:
     // Its name: the window registry's key for it, and its object name.
     static constexpr QStringView registryName = u"zoa_prn3";
+    // Its one exercise: its button, and its icon on the main menu.
+    static const ExerciseRow exercise;
+    static inline const std::span<const ExerciseRow> exercises{&exercise, 1};
 
     explicit ConstructionWindow(QWidget* parent = nullptr);
 

@@ -68,10 +68,10 @@ void DrillWindow::makeAnswerBox(QRect geometry, const QColor& text, const QColor
     box->setPalette(colours);
 }
 
-void DrillWindow::finishWindow(std::vector<ExerciseRow> rows, std::span<const char* const> tabOrder,
-                               QSize clientAreaTwips)
+void DrillWindow::finishWindow(const std::vector<const ExerciseRow*>& rows,
+                               std::span<const char* const> tabOrder, QSize clientAreaTwips)
 {
-    makeExerciseButtons(std::move(rows));
+    makeExerciseButtons(rows);
     shared.options = addOnTopMenu(QStringLiteral("mnuOptions"), QStringLiteral("On&Top"));
     QList<QWidget*> controls;
     for (const char* name : tabOrder)
@@ -104,17 +104,15 @@ DrillLooks DrillWindow::looks() const
          Lines::Wrapped}};
 }
 
-void DrillWindow::makeExerciseButtons(std::vector<ExerciseRow> rows)
+void DrillWindow::makeExerciseButtons(const std::vector<const ExerciseRow*>& rows)
 {
     const QFont font = layoutFont(QStringLiteral("MS Sans Serif"), 13.5);
     exercises.reserve(rows.size());
-    for (const ExerciseRow& row : rows) {
-        const QRect& g = row.geometry;
+    for (const ExerciseRow* row : rows) {
         QPushButton* button =
-            makeButton(background, QString::fromLatin1(row.exercise.button),
-                       twips(g.x(), g.y(), g.width(), g.height()), row.caption.toString(), font);
+            makeButton(background, row->exercise.button, twips(row->geometry), row->caption, font);
         // A listener hears the exercise by its name, not by the marks of its code.
-        button->setAccessibleName(spokenExerciseName(row.exercise.description));
+        button->setAccessibleName(spokenExerciseName(row->exercise.description));
         exercises.push_back({button, row});
     }
     // Each button chooses its own row, wherever the row stands in the table.
@@ -142,7 +140,7 @@ void DrillWindow::loadWindow(QSize clientArea)
     // The exercise code shows the chosen exercise's description.
     texts->add(shared.code, moviText());
     for (const ExerciseButton& exercise : exercises) {
-        const ExerciseRow& row = exercise.row;
+        const ExerciseRow& row = *exercise.row;
         texts->add(exercise.button,
                    (row.hover.isEmpty() ? row.exercise.description : row.hover).toString());
     }
@@ -157,7 +155,7 @@ void DrillWindow::loadWindow(QSize clientArea)
 
 const DrillExercise* DrillWindow::chosenExercise() const
 {
-    return chosen ? &chosen->row.exercise : nullptr;
+    return chosen ? &chosen->row->exercise : nullptr;
 }
 
 void DrillWindow::showState()
@@ -192,24 +190,17 @@ bool DrillWindow::runGoesOn() const
 
 // Choosing an exercise.
 
-void DrillWindow::openForExercise(QStringView exerciseCode, QStringView code,
-                                  QStringView instruction)
+void DrillWindow::openForExercise(const ExerciseRow& exercise)
 {
-    const auto own =
-        std::find_if(exercises.begin(), exercises.end(), [exerciseCode](const auto& own) {
-            return own.row.exercise.code == exerciseCode;
-        });
-    // A code of no exercise of this window is a fault of the program's own
-    // tables, which no learner can cause: it stops the program rather than
-    // do nothing.
+    const auto own = std::find_if(exercises.begin(), exercises.end(),
+                                  [&exercise](const auto& own) { return own.row == &exercise; });
     if (own == exercises.end())
-        qFatal("%s has no exercise %s", qPrintable(objectName()),
-               qPrintable(exerciseCode.toString()));
+        return;
     chosen = &*own;
-    run.setItems(own->row.exercise.items);
+    run.setItems(exercise.exercise.items);
     showState();
-    shared.code->setText(code.toString());
-    shared.instruction->setText(instruction.toString());
+    shared.code->setText(exercise.icon.code.toString());
+    shared.instruction->setText(exercise.icon.instruction.toString());
     describeExercise();
     keysToStart();
 }
@@ -220,7 +211,7 @@ void DrillWindow::chooseExercise(const ExerciseButton& exercise)
     // reader does not read it again: the exercise is said as news.
     const bool keysWereOnStart = shared.start->hasFocus();
     takeExercise(exercise);
-    const DrillExercise& row = exercise.row.exercise;
+    const DrillExercise& row = exercise.row->exercise;
     shared.code->setText(row.code.toString());
     if (!row.instruction.isEmpty())
         shared.instruction->setText(row.instruction.toString());
@@ -237,7 +228,7 @@ void DrillWindow::takeExercise(const ExerciseButton& exercise)
     // A run abandoned here leaves the item drawn last, which Siguiente still
     // judges; its display goes, and so do the answer and the transcript.
     chosen = &exercise;
-    run.setItems(exercise.row.exercise.items);
+    run.setItems(exercise.row->exercise.items);
     clearItem(ItemTakenBy::ExerciseChange);
     describeItem({});
     shared.answer->clear();

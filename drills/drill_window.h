@@ -61,12 +61,11 @@ struct SharedControlPlaces {
 class DrillWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    // The main menu opens the window for the exercise of that code (as the
-    // window's table writes it, "5/3."): the exercise chosen, the menu's code
-    // and instruction written in, in that order; the window's own exercise
-    // change does not run. A code that is none of the window's stops the
-    // program.
-    void openForExercise(QStringView exerciseCode, QStringView code, QStringView instruction);
+    // The main menu opens the window for an exercise of its table, the row of
+    // the icon clicked: the exercise chosen, and the code and instruction of
+    // its icon written in, in that order; the window's own exercise change
+    // does not run.
+    void openForExercise(const ExerciseRow& exercise);
 
 signals:
     // Comenzar has drawn the first item of a run, which is shown next.
@@ -84,8 +83,8 @@ protected:
     void makeSharedControls(const SharedControlPlaces& places);
     void makeTranscriptBox(QRect geometry);
     void makeAnswerBox(QRect geometry, const QColor& text, const QColor& back);
-    void finishWindow(std::vector<ExerciseRow> rows, std::span<const char* const> tabOrder,
-                      QSize clientAreaTwips);
+    void finishWindow(const std::vector<const ExerciseRow*>& rows,
+                      std::span<const char* const> tabOrder, QSize clientAreaTwips);
     DrillLooks looks() const;
 
     // The controls every drill window has, by what they do; each carries its
@@ -134,12 +133,12 @@ protected:
 private:
     struct ExerciseButton {
         QPushButton* button;
-        ExerciseRow row;
+        const ExerciseRow* row;
     };
 
     void loadWindow(QSize clientArea);
     // One button per row of the window's exercise table, in the table's order.
-    void makeExerciseButtons(std::vector<ExerciseRow> rows);
+    void makeExerciseButtons(const std::vector<const ExerciseRow*>& rows);
 
     void chooseExercise(const ExerciseButton& exercise);
     // The exercise chosen, from the menu or by its button: the run takes its

@@ -64,7 +64,7 @@ Unit10Window::Unit10Window(QWidget* parent)
     makeSolutionButton({5400, 5160}, look.command);
     helpButton()->hide();
 
-    finishWindow({unit10Exercises.begin(), unit10Exercises.end()}, tabOrder, {9540, 6495});
+    finishWindow(rowsOf(exercises), tabOrder, {9540, 6495});
     addHoverTexts();
 }
 

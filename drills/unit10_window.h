@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drills/gap_drill_window.h"
+#include "drills/unit10_exercises.h"
 
 #include <QStringView>
 
@@ -17,6 +18,8 @@ class Unit10Window : public GapDrillWindow {
 public:
     // Its name: the window registry's key for it, and its object name.
     static constexpr QStringView registryName = u"zoa_prn4";
+    // Its exercises: their buttons, and their icons on the main menu.
+    static constexpr const std::span<const ExerciseRow>& exercises = unit10Exercises;
 
     explicit Unit10Window(QWidget* parent = nullptr);
 

@@ -60,7 +60,7 @@ Unit5Window::Unit5Window(QWidget* parent)
 
     // "7/b" and "3+4+7" end at 9615 twips: the client area, laid out 9540
     // wide, is made wide enough to show them whole, all else in place.
-    finishWindow({unit5Exercises.begin(), unit5Exercises.end()}, tabOrder, {9615, 6495});
+    finishWindow(rowsOf(exercises), tabOrder, {9615, 6495});
     addHoverTexts();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drills/gap_drill_window.h"
+#include "drills/unit5_exercises.h"
 
 #include <QStringView>
 
@@ -14,6 +15,8 @@ class Unit5Window : public GapDrillWindow {
 public:
     // Its name: the window registry's key for it, and its object name.
     static constexpr QStringView registryName = u"zoa_prn1";
+    // Its exercises: their buttons, and their icons on the main menu.
+    static constexpr const std::span<const ExerciseRow>& exercises = unit5Exercises;
 
     explicit Unit5Window(QWidget* parent = nullptr);
 

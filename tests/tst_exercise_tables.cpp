@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The exercise tables tested whole, driven by the program's own tables: each
-// menu icon opens the exercise of its code, each exercise's items lie inside
+// menu icon opens the exercise of its row, each exercise's items lie inside
 // its bank, and each exercise of each drill window runs to its end with its
 // bank's answers. A row added anywhere to any table is tested here as it is.
 
@@ -106,60 +106,48 @@ private slots:
     void initTestCase() { registerWindows(); }
     void init() { setUp(); }
     void cleanup() { tearDown(); }
-    void everyIconOpensTheExerciseOfItsCode_data();
-    void everyIconOpensTheExerciseOfItsCode();
+    void everyIconOpensTheExerciseOfItsRow_data();
+    void everyIconOpensTheExerciseOfItsRow();
     void everyExerciseLiesInsideItsBank();
     void everyExerciseRunsToItsEnd_data();
     void everyExerciseRunsToItsEnd();
 };
 
-void ExerciseTablesTest::everyIconOpensTheExerciseOfItsCode_data()
+void ExerciseTablesTest::everyIconOpensTheExerciseOfItsRow_data()
 {
     QTest::addColumn<int>("row");
-    for (int row = 0; row < int(exerciseCatalogue.size()); ++row)
-        QTest::newRow(exerciseCatalogue[std::size_t(row)].icon) << row;
+    for (int row = 0; row < int(exerciseCatalogue().size()); ++row)
+        QTest::newRow(exerciseCatalogue()[std::size_t(row)].icon.name) << row;
 }
 
-void ExerciseTablesTest::everyIconOpensTheExerciseOfItsCode()
+void ExerciseTablesTest::everyIconOpensTheExerciseOfItsRow()
 {
     QFETCH(int, row);
-    const CatalogueRow& entry = exerciseCatalogue[std::size_t(row)];
-    const std::vector<DrillTable> tables = drillTables();
-    const DrillTable* table = tableOf(tables, entry.window.toString());
-    // Only the construction window, with its one exercise, has no table.
-    QCOMPARE(entry.exercise.isEmpty(), table == nullptr);
-    // The icon's caption and picture name one exercise.
-    const QString named = bareCode(entry.caption.toString());
-    QCOMPARE(bareCode(QString::fromLatin1(entry.picture)), named);
-    if (table) {
-        int withTheCode = 0;
-        for (const DrillExercise* exercise : table->exercises) {
-            if (exercise->code != entry.exercise)
-                continue;
-            ++withTheCode;
-            // It opens that exercise, under its code, and describes it.
-            QCOMPARE(bareCode(exercise->code.toString()), named);
-            QCOMPARE(spokenExerciseName(entry.description),
-                     spokenExerciseName(exercise->description));
-        }
-        QVERIFY2(withTheCode == 1, qPrintable(QStringLiteral("%1 has %2 exercises of code %3")
-                                                  .arg(table->window)
-                                                  .arg(withTheCode)
-                                                  .arg(entry.exercise.toString())));
-        QCOMPARE(bareCode(entry.code.toString()), named);
+    const CatalogueRow& entry = exerciseCatalogue()[std::size_t(row)];
+    const DrillExercise& exercise = entry.exercise->exercise;
+    // The icon's caption, picture, code and description name the exercise of
+    // its row, which the code its button writes names too; the construction
+    // window writes no code.
+    const QString named = bareCode(entry.icon.caption.toString());
+    QCOMPARE(bareCode(QString::fromLatin1(entry.icon.picture)), named);
+    QCOMPARE(spokenExerciseName(entry.description), spokenExerciseName(exercise.description));
+    if (!exercise.code.isEmpty()) {
+        QCOMPARE(bareCode(exercise.code.toString()), named);
+        QCOMPARE(bareCode(entry.icon.code.toString()), named);
     }
 
     MainMenu* menu = menuOnScreen();
     QVERIFY(menu);
-    QTest::mouseClick(control<QAbstractButton>(menu, entry.icon), Qt::LeftButton);
+    QTest::mouseClick(control<QAbstractButton>(menu, entry.icon.name), Qt::LeftButton);
     QWidget* window = WindowRegistry::find(entry.window.toString());
     QVERIFY(window);
-    if (!table)
-        return;
-    // The chosen exercise is the one disabled button: the one of the code.
-    for (const DrillExercise* exercise : table->exercises)
-        QCOMPARE(control<QPushButton>(window, exercise->button)->isEnabled(),
-                 exercise->code != entry.exercise);
+    // The chosen exercise is the one disabled exercise button: its row's.
+    const std::vector<DrillTable> tables = drillTables();
+    if (const DrillTable* table = tableOf(tables, entry.window.toString()))
+        for (const DrillExercise* each : table->exercises)
+            QCOMPARE(control<QPushButton>(window, each->button)->isEnabled(), each != &exercise);
+    else
+        QVERIFY(!control<QPushButton>(window, exercise.button)->isEnabled());
 }
 
 void ExerciseTablesTest::everyExerciseLiesInsideItsBank()

@@ -334,7 +334,7 @@ void ReadableTextsTest::menuHoverTextsWrapInsideTheVisibleStatusLine()
     QTest::mouseMove(clientArea, QPoint(5, clientArea->height() - 70));
     texts << line->text();
     // Every icon's text, Cerrar's and the credit.
-    QCOMPARE(texts.size(), qsizetype(exerciseCatalogue.size()) + 2);
+    QCOMPARE(texts.size(), qsizetype(exerciseCatalogue().size()) + 2);
 
     const QRect seen = line->geometry() & clientArea->rect();
     QStringList failures;

@@ -73,10 +73,10 @@ TransformationWindow::TransformationWindow(QWidget* parent)
     // Every run opens with the exercise's model, before its first item.
     connect(this, &DrillWindow::runBegun, this, &TransformationWindow::showModel);
 
-    std::vector<ExerciseRow> rows;
-    for (const TransformationExercise& exercise : transformationExercises)
-        rows.push_back(exercise.row);
-    finishWindow(std::move(rows), tabOrder, {9540, 6495});
+    std::vector<const ExerciseRow*> rows;
+    for (const TransformationExercise& exercise : exercises)
+        rows.push_back(&exercise.row);
+    finishWindow(rows, tabOrder, {9540, 6495});
     addHoverTexts();
 }
 

@@ -5,11 +5,11 @@
 
 #include "drills/drill_window.h"
 #include "transformation/transformation_bank.h"
+#include "transformation/transformation_exercises.h"
 
 #include <QStringView>
 
 class PictureBox;
-struct TransformationExercise;
 
 // The transformation drill window: seven exercises of units 5 to 11 in which
 // the learner turns a base sentence into another; an item may accept two
@@ -20,6 +20,9 @@ class TransformationWindow : public DrillWindow {
 public:
     // Its name: the window registry's key for it, and its object name.
     static constexpr QStringView registryName = u"zoa_prn2";
+    // Its exercises: their buttons, and their icons on the main menu.
+    static constexpr const std::span<const TransformationExercise>& exercises =
+        transformationExercises;
 
     explicit TransformationWindow(QWidget* parent = nullptr);
 
