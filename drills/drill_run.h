@@ -41,9 +41,14 @@ public:
     // Whether the item drawn last stands on screen: from its draw until the
     // run ends or an exercise change takes it away.
     bool itemOnScreen() const { return onScreen; }
-    // Whether an item waits for its answer: from Comenzar until the run's
-    // last item is answered, an exercise change notwithstanding.
-    bool awaitsAnswer() const { return hasItem() && !complete && !isAnswered(current); }
+    // Whether an item waits for its answer, which Siguiente judges: from
+    // Comenzar until the run's last item is answered. The item an exercise
+    // change took away waits on, answered or not, until Comenzar or the end
+    // of a run.
+    bool awaitsAnswer() const
+    {
+        return hasItem() && !complete && (!goesOn() || !isAnswered(current));
+    }
     bool isAnswered(int item) const;
 
     // Comenzar: every item of the bank unanswered and the first item drawn
