@@ -202,6 +202,7 @@ private:
     } item;
 
     std::vector<ExerciseButton> exercises;
+    // The instruction line as laid out, the model's until an exercise writes another.
     QString laidOutInstruction;
     // What the item's controls and Comenzar's description were last shown
     // as, so that the view draws a picture or tells a description again only
