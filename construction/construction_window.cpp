@@ -183,14 +183,21 @@ void ConstructionWindow::render(ConstructionStep step)
     askedQuestionLabel->setVisible(shown.questionShown);
     askedQuestionLabel->setText(shown.question);
     answerBox->setVisible(shown.answering);
-    nextButton->setVisible(shown.answerButtons);
-    solutionButton->setVisible(shown.answerButtons);
+    // The keys go into the answer box as it comes out, and at the end of a
+    // refused answer; a screen reader hears them arrive there before the
+    // item is described.
+    if (step == ConstructionStep::ItemShown || step == ConstructionStep::SolutionShown)
+        answerBox->setFocus();
+    if (step == ConstructionStep::AnswerRefused)
+        answerBox->focusAtEnd();
     // The learner's answer goes with the item it answered; the model is shown
     // in the answer box.
     if (step == ConstructionStep::NextItemBuilt || step == ConstructionStep::ItemShown)
         answerBox->clear();
     if (step == ConstructionStep::ModelShown)
         answerBox->setText(shown.solution);
+    nextButton->setVisible(shown.answerButtons);
+    solutionButton->setVisible(shown.answerButtons);
     solutionLabel->setText(shown.solution);
     solutionLabel->setVisible(shown.solutionShown);
     secondSolutionLabel->setText(shown.secondSolution);
@@ -215,28 +222,13 @@ void ConstructionWindow::render(ConstructionStep step)
     if (idle)
         describeItem({});
 
-    // Where the keys go: into the answer box to answer, at the end of the
-    // answer to correct it; on Comenzar once the exercise is chosen, and once
-    // the window is idle after a box, so that Enter starts anew.
-    switch (step) {
-    case ConstructionStep::ItemShown:
-    case ConstructionStep::SolutionShown:
-        answerBox->setFocus();
-        break;
-    case ConstructionStep::AnswerRefused:
-        answerBox->focusAtEnd();
-        break;
-    case ConstructionStep::ExerciseChosen:
-    case ConstructionStep::ExerciseOpened:
-    case ConstructionStep::ItemImpossible:
+    // Once the exercise is chosen, and once the window is idle after a box,
+    // Enter is meant to start anew: the keys go on Comenzar.
+    if (step == ConstructionStep::ExerciseChosen || step == ConstructionStep::ExerciseOpened ||
+        step == ConstructionStep::ItemImpossible)
         keysToStart();
-        break;
-    case ConstructionStep::RunEnded:
+    if (step == ConstructionStep::RunEnded)
         startButton->setFocus();
-        break;
-    default:
-        break;
-    }
 }
 
 void ConstructionWindow::showOptions()
