@@ -3,30 +3,26 @@
 
 #pragma once
 
+#include "drills/exercise_row.h"
+
 #include <QIcon>
 #include <QStringView>
 #include <span>
 
-// One icon of the main menu and the exercise it launches: the drill window,
-// the exercise by its code as the window's exercise table writes it, whose
-// button, disabled, marks the exercise as chosen (none for the construction
-// window, which has one), and the code and instruction written into that
-// window.
+// One icon of the main menu and the exercise it opens, read from the exercise
+// table of the window that runs it: the icon, the description that names the
+// exercise on the menu, the window, and the exercise's row in that window's
+// table, which the menu hands the window.
 struct CatalogueRow {
-    const char* icon;
-    QStringView caption;
-    int top; // twips
-    int left;
-    const char* picture;
-    QStringView window; // the registry name of the window it opens
-    QStringView exercise;
-    QStringView code;
-    QStringView instruction;
+    MenuIcon icon;
     QStringView description;
+    QStringView window; // the registry name of the window it opens
+    const ExerciseRow* exercise;
 };
 
-// The icons, each with its place on the menu; the rows may stand in any order.
-extern const std::span<const CatalogueRow> exerciseCatalogue;
+// The icons, in the menu's reading order: row by row from the left,
+// whatever the order of the windows' tables.
+std::span<const CatalogueRow> exerciseCatalogue();
 
 // The picture of an icon, one shared icon for the life of the program, so
 // that what it has drawn once is drawn from its cache the next time.

@@ -63,9 +63,9 @@ QFont statusFont()
 QToolButton* makeIcon(QWidget* parent, const CatalogueRow& row)
 {
     auto* icon = new QToolButton(parent);
-    icon->setObjectName(QString::fromLatin1(row.icon));
-    icon->setGeometry(twips(row.left, row.top, 855, 1110));
-    icon->setText(row.caption.toString());
+    icon->setObjectName(QString::fromLatin1(row.icon.name));
+    icon->setGeometry(twips(row.icon.left, row.icon.top, 855, 1110));
+    icon->setText(row.icon.caption.toString());
     icon->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     icon->setFont(iconFont());
     icon->setIcon(exerciseIcon(row));
@@ -91,10 +91,11 @@ MainMenu::MainMenu(QWidget* parent)
     heading->setFrameStyle(QFrame::Panel | QFrame::Raised);
     heading->setLineWidth(2);
 
-    // Each icon opens the exercise of its own row, wherever the row stands
-    // in the catalogue.
+    // Each icon opens the exercise of its own row, and stands in the Tab
+    // order as a learner reads the screen, row by row from the left, as the
+    // catalogue has them; Cerrar comes last.
     std::vector<Icon> icons;
-    for (const CatalogueRow& row : exerciseCatalogue) {
+    for (const CatalogueRow& row : exerciseCatalogue()) {
         icons.push_back({makeIcon(background, row), &row});
         connect(icons.back().button, &QToolButton::clicked, this,
                 [this, &row] { launchExercise(row); });
@@ -104,15 +105,8 @@ MainMenu::MainMenu(QWidget* parent)
                              QStringLiteral("&Cerrar"), iconFont());
     connect(closeButton, &QPushButton::clicked, this, &MainMenu::endProgram);
 
-    // Tab reads the icons as a learner reads the screen, row by row from the
-    // left, whatever the catalogue's order; Cerrar comes last.
-    std::vector<Icon> inReadingOrder = icons;
-    std::stable_sort(
-        inReadingOrder.begin(), inReadingOrder.end(), [](const Icon& a, const Icon& b) {
-            return std::pair(a.row->top, a.row->left) < std::pair(b.row->top, b.row->left);
-        });
     QList<QWidget*> tabOrder;
-    for (const Icon& icon : inReadingOrder)
+    for (const Icon& icon : icons)
         tabOrder << icon.button;
     setTabOrderOf(tabOrder << closeButton);
 
@@ -157,7 +151,7 @@ MainMenu::MainMenu(QWidget* parent)
 
 void MainMenu::prepareLooks()
 {
-    for (const CatalogueRow& row : exerciseCatalogue)
+    for (const CatalogueRow& row : exerciseCatalogue())
         exerciseIcon(row).pixmap(iconPictureSize, qApp->devicePixelRatio());
     for (const QFont& font :
          {iconFont(), panelFont(), statusFont(), QApplication::font("QMenuBar")})
@@ -191,9 +185,10 @@ void MainMenu::launchExercise(const CatalogueRow& row)
     QWidget* window = WindowRegistry::show(row.window.toString());
     if (!window)
         return;
-    // The exercise chosen, and Enter in the new window starts it.
-    if (auto* drill = qobject_cast<DrillWindow*>(window); drill && !row.exercise.isEmpty())
-        drill->openForExercise(row.exercise, row.code, row.instruction);
+    // The exercise chosen, its row handed over, and Enter in the new window
+    // starts it.
+    if (auto* drill = qobject_cast<DrillWindow*>(window))
+        drill->openForExercise(*row.exercise);
     else if (auto* construction = qobject_cast<ConstructionWindow*>(window))
         construction->openForExercise();
     // Should the click have come before the menu's first picture, the

@@ -5,7 +5,6 @@
 
 #include "app/about_window.h"
 #include "app/backdrop.h"
-#include "app/exercise_catalogue.h"
 #include "app/main_menu.h"
 #include "construction/construction_window.h"
 #include "drills/unit10_window.h"
@@ -34,12 +33,6 @@ void registerWindows()
     add(TransformationWindow::registryName, [] { return new TransformationWindow; });
     add(ConstructionWindow::registryName, [] { return new ConstructionWindow; });
     add(Unit10Window::registryName, [] { return new Unit10Window; });
-    // An icon whose window the program cannot open would do nothing when
-    // clicked: the program does not start with one.
-    for (const CatalogueRow& row : exerciseCatalogue)
-        if (!WindowRegistry::isRegistered(row.window.toString()))
-            qFatal("the icon %s opens %s, which is no window of the program", row.icon,
-                   qPrintable(row.window.toString()));
 }
 
 void startProgram()

@@ -47,9 +47,9 @@ Kind kindOf(const QWidget* control)
 // The menu's icons show the pictures the catalogue names.
 QString iconPicture(const QWidget* control)
 {
-    for (const CatalogueRow& row : exerciseCatalogue)
-        if (control->objectName() == QLatin1String(row.icon))
-            return QStringLiteral(":/exercises/%1.svg").arg(QLatin1String(row.picture));
+    for (const CatalogueRow& row : exerciseCatalogue())
+        if (control->objectName() == QLatin1String(row.icon.name))
+            return QStringLiteral(":/exercises/%1.svg").arg(QLatin1String(row.icon.picture));
     return {};
 }
 

@@ -340,7 +340,7 @@ void iconClickToWindow(const WindowCopy& menuOfCopies)
     std::map<const CatalogueRow*, Clicks> perIcon;
     std::map<const CatalogueRow*, WindowCopy> drills;
     for (int round = 0; round < 12; ++round) {
-        for (const CatalogueRow& row : exerciseCatalogue) {
+        for (const CatalogueRow& row : exerciseCatalogue()) {
             discardWindows();
             startupDone = true;
             auto* menu = WindowRegistry::showAs<MainMenu>(MainMenu::registryName.toString());
@@ -352,7 +352,7 @@ void iconClickToWindow(const WindowCopy& menuOfCopies)
                 shown = monotonicNanoseconds();
                 drill = window;
             });
-            auto* icon = menu->findChild<QAbstractButton*>(QLatin1String(row.icon));
+            auto* icon = menu->findChild<QAbstractButton*>(QLatin1String(row.icon.name));
             const long long clicked = monotonicNanoseconds();
             icon->click();
             waitFor([&] { return shown != 0; });
@@ -361,7 +361,7 @@ void iconClickToWindow(const WindowCopy& menuOfCopies)
             if (round == 0 && drill)
                 drills[&row] = copyOfWindow(drill);
             discardWindows();
-            const double twinMs = twinClick(menuOfCopies, drills[&row], row.icon);
+            const double twinMs = twinClick(menuOfCopies, drills[&row], row.icon.name);
             if (round > 0 && shown && twinMs > 0) {
                 perIcon[&row].program.push_back(milliseconds(clicked, shown));
                 perIcon[&row].twin.push_back(twinMs);
@@ -496,7 +496,7 @@ void enterToNextItem()
     discardWindows();
     startupDone = true;
     WindowRegistry::showAs<MainMenu>(MainMenu::registryName.toString())
-        ->findChild<QAbstractButton*>(QLatin1String(exerciseCatalogue[6].icon))
+        ->findChild<QAbstractButton*>(QLatin1String(exerciseCatalogue()[6].icon.name))
         ->click();
     QWidget* window = WindowRegistry::find(QStringLiteral("zoa_prn1"));
     waitFor([window] { return exposed(window); });

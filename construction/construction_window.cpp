@@ -30,18 +30,12 @@ using namespace AnswerRules;
 
 namespace {
 
-const QString wrongAnswer =
-    QStringLiteral("No es correcto. Pruébelo otra vez. ¡Atención a la ortografía!");
 // The words stand indented under the line that introduces them.
 constexpr int wordListIndent = 9;
-// An option button of a group can only be cleared with its group's rule
-// suspended for a moment.
-void unselect(QRadioButton* option)
+
+ConstructionModel::Random randomNumbers()
 {
-    QButtonGroup* group = option->group();
-    group->setExclusive(false);
-    option->setChecked(false);
-    group->setExclusive(true);
+    return [] { return desktop().random(); };
 }
 
 // The group of option buttons, each with the value it chooses as its id.
@@ -55,20 +49,25 @@ QButtonGroup* optionGroup(QObject* owner,
     return group;
 }
 
-// The value of the group's chosen option, or the one a group without a
-// choice stands for.
-template <typename Value>
-Value chosenIn(const QButtonGroup* group, Value none)
+// Shows the option chosen or not. An option button of a group can only be
+// cleared with its group's rule suspended for a moment.
+void showChosen(QAbstractButton* option, bool chosen)
 {
-    const int id = group->checkedId();
-    return id < 0 ? none : Value(id);
+    if (chosen) {
+        option->setChecked(true);
+        return;
+    }
+    QButtonGroup* group = option->group();
+    group->setExclusive(false);
+    option->setChecked(false);
+    group->setExclusive(true);
 }
 
 // The badge that names a person chosen for the subject or the indirect
 // object; none for the third person, which the set names.
-QString badgeOf(Person person)
+QString badgeOf(std::optional<Person> person)
 {
-    switch (person) {
+    switch (person.value_or(Person::Third)) {
     case Person::First:
         return QStringLiteral("1 / 1 1");
     case Person::Second:
@@ -81,13 +80,13 @@ QString badgeOf(Person person)
     return {};
 }
 
-// The texts of the labels that show, as a learner who looks reads them.
-QString shownTexts(std::initializer_list<const QLabel*> labels)
+// The texts of the lines that show, as a learner who looks reads them.
+QString shownTexts(std::initializer_list<std::pair<bool, const QString*>> lines)
 {
     QStringList texts;
-    for (const QLabel* label : labels)
-        if (!label->isHidden() && !label->text().isEmpty())
-            texts << label->text();
+    for (const auto& [shown, text] : lines)
+        if (shown && !text->isEmpty())
+            texts << *text;
     return texts.join(u' ');
 }
 
@@ -108,11 +107,7 @@ ConstructionWindow::ConstructionWindow(QWidget* parent)
     // Load step.
     centreOnScreen(this);
     toggleOnTop();
-    makeSentencesOption->setChecked(true);
-    subjectThirdOption->setChecked(true);
-    indirectThirdOption->setChecked(true);
-    refusalLabel->setText(wrongAnswer);
-    sets.setItems({0, sentenceSetCount - 1});
+    model.load();
 }
 
 void ConstructionWindow::wireControls()
@@ -126,48 +121,31 @@ void ConstructionWindow::wireControls()
     subjects        = optionGroup<P>(this, {{subjectFirstOption, P::First}, {subjectSecondOption, P::Second}, {subjectThirdOption, P::Third}, {subjectUstedOption, P::Usted}});
     indirectObjects = optionGroup<P>(this, {{indirectFirstOption, P::First}, {indirectSecondOption, P::Second}, {indirectThirdOption, P::Third}, {indirectUstedOption, P::Usted}});
     // clang-format on
-    // Each choice acts as it is made; the option it replaces acts on nothing.
-    auto onChoice = [this](QButtonGroup* group, auto act) {
-        connect(group, &QButtonGroup::idToggled, this, [act](int id, bool on) {
-            if (on)
-                act(id);
-        });
-    };
-    onChoice(activities, [this](int id) { chooseActivity(Activity(id)); });
-    onChoice(questionTypes, [this](int) { resetWindow(); });
-    onChoice(subjects, [this](int id) { chooseSubject(Person(id)); });
-    onChoice(indirectObjects, [this](int id) { chooseIndirectObject(Person(id)); });
+    connect(&model, &ConstructionModel::changed, this, &ConstructionWindow::render);
+    // The learner's choices go to the model, which the window then shows.
+    connect(activities, &QButtonGroup::idClicked, &model,
+            [this](int id) { model.chooseActivity(Activity(id)); });
+    connect(questionTypes, &QButtonGroup::idClicked, &model,
+            [this](int id) { model.chooseQuestionType(QuestionType(id)); });
+    connect(subjects, &QButtonGroup::idClicked, &model,
+            [this](int id) { model.chooseSubject(Person(id)); });
+    connect(indirectObjects, &QButtonGroup::idClicked, &model,
+            [this](int id) { model.chooseIndirectObject(Person(id)); });
     connect(startButton, &QPushButton::clicked, this, &ConstructionWindow::startItem);
     connect(nextButton, &QPushButton::clicked, this, &ConstructionWindow::checkAnswer);
     connect(solutionButton, &QPushButton::clicked, this, &ConstructionWindow::showSolution);
     connect(modelButton, &QPushButton::clicked, this, &ConstructionWindow::showModel);
     connect(helpButton, &QPushButton::clicked, this, &ConstructionWindow::showHelp);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(exerciseButton, &QPushButton::clicked, this, [this] {
-        chooseTheExercise();
-        resetWindow();
-        keysToStart();
-    });
+    connect(exerciseButton, &QPushButton::clicked, &model, &ConstructionModel::chooseExercise);
     connect(setPicture, &PictureBox::clicked, this, &ConstructionWindow::showWords);
-    connect(answerBox, &AnswerBox::keyPressed, this, [this] {
-        solutionLabel->hide();
-        secondSolutionLabel->hide();
-    });
+    connect(answerBox, &AnswerBox::keyPressed, &model, &ConstructionModel::hideSolutionLines);
     pressOnEnter(answerBox, nextButton);
 }
 
 void ConstructionWindow::openForExercise()
 {
-    chooseTheExercise();
-    solutionButton->setEnabled(true);
-    keysToStart();
-}
-
-void ConstructionWindow::chooseTheExercise()
-{
-    exerciseChosen = true;
-    // The exercise button marks the exercise chosen by being disabled.
-    exerciseButton->setEnabled(false);
+    model.openExercise();
 }
 
 AnswerBox* ConstructionWindow::keysAnswerBox() const
@@ -182,109 +160,108 @@ QPushButton* ConstructionWindow::keysStartButton() const
 
 bool ConstructionWindow::runGoesOn() const
 {
-    return sets.goesOn();
+    return model.sets().goesOn();
 }
 
-Activity ConstructionWindow::activity() const
+// The view.
+
+void ConstructionWindow::render(ConstructionStep step)
 {
-    return chosenIn(activities, Activity::MakeSentences);
+    const ConstructionShown& shown = model.shown();
+    showOptions();
+    exerciseButton->setEnabled(!model.exerciseChosen());
+
+    // The item: the set's picture, the question answered, the answer box and
+    // its buttons, the solution lines, and the question word to begin with.
+    if (shown.picture != pictureShown && shown.picture)
+        setPicture->setPicture(Picture::numbered(*shown.picture + firstSetPicture),
+                               setPictureDescription(*shown.picture));
+    else if (shown.picture != pictureShown)
+        setPicture->clearPicture();
+    pictureShown = shown.picture;
+    askedQuestionFrame->setVisible(shown.questionShown);
+    askedQuestionLabel->setVisible(shown.questionShown);
+    askedQuestionLabel->setText(shown.question);
+    answerBox->setVisible(shown.answering);
+    // The keys go into the answer box as it comes out, and at the end of a
+    // refused answer; a screen reader hears them arrive there before the
+    // item is described.
+    if (step == ConstructionStep::ItemShown || step == ConstructionStep::SolutionShown)
+        answerBox->setFocus();
+    if (step == ConstructionStep::AnswerRefused)
+        answerBox->focusAtEnd();
+    // The learner's answer goes with the item it answered; the model is shown
+    // in the answer box.
+    if (step == ConstructionStep::NextItemBuilt || step == ConstructionStep::ItemShown)
+        answerBox->clear();
+    if (step == ConstructionStep::ModelShown)
+        answerBox->setText(shown.solution);
+    nextButton->setVisible(shown.answerButtons);
+    solutionButton->setVisible(shown.answerButtons);
+    solutionLabel->setText(shown.solution);
+    solutionLabel->setVisible(shown.solutionShown);
+    secondSolutionLabel->setText(shown.secondSolution);
+    secondSolutionLabel->setVisible(shown.secondSolutionShown);
+    refusalLabel->setText(shown.refusal);
+    refusalLabel->setVisible(shown.refusalShown);
+    if (shown.questionColour != questionColourShown && shown.questionColour)
+        showQuestionWordColour(*shown.questionColour);
+    questionColourShown = shown.questionColour;
+    questionWordField->setVisible(shown.questionWordShown);
+    questionWordLabel->setVisible(shown.questionWordShown);
+    questionWordLabel->setText(shown.questionWord);
+
+    // What a screen reader says of the item: the item once its answer box is
+    // out, nothing once the window is idle.
+    if (step == ConstructionStep::ItemShown)
+        describeItem(spokenItem());
+    const bool idle =
+        step == ConstructionStep::WindowLoaded || step == ConstructionStep::ChoiceMade ||
+        step == ConstructionStep::ExerciseChosen || step == ConstructionStep::ItemImpossible ||
+        step == ConstructionStep::RunEnded;
+    if (idle)
+        describeItem({});
+
+    // Once the exercise is chosen, and once the window is idle after a box,
+    // Enter is meant to start anew: the keys go on Comenzar.
+    if (step == ConstructionStep::ExerciseChosen || step == ConstructionStep::ExerciseOpened ||
+        step == ConstructionStep::ItemImpossible)
+        keysToStart();
+    if (step == ConstructionStep::RunEnded)
+        startButton->setFocus();
 }
 
-QuestionType ConstructionWindow::questionType() const
+void ConstructionWindow::showOptions()
 {
-    return chosenIn(questionTypes, QuestionType::General);
-}
-
-Person ConstructionWindow::subject() const
-{
-    return chosenIn(subjects, Person::Third);
-}
-
-Person ConstructionWindow::indirectObject() const
-{
-    return chosenIn(indirectObjects, Person::Third);
-}
-
-void ConstructionWindow::resetWindow()
-{
-    answerBox->hide();
-    nextButton->hide();
-    solutionButton->hide();
-    askedQuestionLabel->clear();
-    askedQuestionLabel->hide();
-    askedQuestionFrame->hide();
-    setPicture->clearPicture();
-    solutionLabel->hide();
-    secondSolutionLabel->clear();
-    refusalLabel->clear();
-    solutionLabel->clear();
-    secondSolutionLabel->hide();
-    questionWordLabel->clear();
-    questionWordLabel->hide();
-    questionWordField->hide();
-    describeItem({});
-    sets.end();
-}
-
-void ConstructionWindow::chooseActivity(Activity chosen)
-{
-    // What each activity offers of the question types and subjects: the
-    // option chosen, kept as it was, or cleared and disabled. The indirect
-    // object may be any person in every activity.
-    enum Offer { Chosen, Kept, Off };
-    struct OptionOffer {
-        QRadioButton* ConstructionWindow::*option;
-        Offer makeSentences, ask, answer;
-    };
-    using W = ConstructionWindow;
-    // clang-format off
-    const OptionOffer offers[] = {
-        // option                    make sentences  ask     answer
-        {&W::generalQuestionOption,  Off,            Chosen, Chosen},
-        {&W::hacerQuestionOption,    Off,            Kept,   Kept},
-        {&W::wordQuestionOption,     Off,            Kept,   Kept},
-        {&W::subjectFirstOption,     Kept,           Off,    Chosen},
-        {&W::subjectSecondOption,    Kept,           Chosen, Off},
-        {&W::subjectThirdOption,     Kept,           Kept,   Kept},
-        {&W::subjectUstedOption,     Kept,           Kept,   Off},
-    };
-    // clang-format on
-    for (const OptionOffer& offer : offers) {
-        QRadioButton* option = this->*offer.option;
-        const Offer made = chosen == Activity::MakeSentences ? offer.makeSentences
-                           : chosen == Activity::Ask         ? offer.ask
-                                                             : offer.answer;
-        if (made == Off)
-            unselect(option);
-        option->setEnabled(made != Off);
-        if (made == Chosen)
-            option->setChecked(true);
+    const ConstructionChoices& choices = model.choices();
+    for (QAbstractButton* option : activities->buttons())
+        showChosen(option, activities->id(option) == int(choices.activity));
+    // What the activity offers of the question types and the subjects, in
+    // the order of its table: an option cleared before it is offered no
+    // more, and chosen once it is offered.
+    for (const OptionOffer& offer : optionOffers) {
+        QAbstractButton* option = offer.questionType
+                                      ? questionTypes->button(int(*offer.questionType))
+                                      : subjects->button(int(*offer.subject));
+        const bool chosen = offer.questionType ? choices.questionType == offer.questionType
+                                               : choices.subject == offer.subject;
+        if (!chosen)
+            showChosen(option, false);
+        option->setEnabled(offer.in(choices.activity) != Offer::Off);
+        if (chosen)
+            showChosen(option, true);
     }
-    resetWindow();
-}
+    for (QAbstractButton* option : indirectObjects->buttons())
+        showChosen(option, indirectObjects->id(option) == int(choices.indirectObject));
 
-void ConstructionWindow::chooseSubject(Person person)
-{
-    resetWindow();
-    const QString badge = badgeOf(person);
-    subjectBadge->setText(badge);
-    subjectBadge->setVisible(!badge.isEmpty());
-    subjectBadgeField->setVisible(!badge.isEmpty());
-}
-
-void ConstructionWindow::chooseIndirectObject(Person person)
-{
-    resetWindow();
-    const QString badge = badgeOf(person);
-    indirectBadge->setText(badge);
-    indirectBadge->setVisible(!badge.isEmpty());
-    indirectBadgeField->setVisible(!badge.isEmpty());
-}
-
-QString ConstructionWindow::asShown(const QString& sentence, bool openQuestion) const
-{
-    const QString capitalised = capitaliseAt(sentence, 0).text;
-    return openQuestion ? QStringLiteral("¿") + capitalised : capitalised;
+    const QString subjectBadgeText = badgeOf(choices.subject);
+    subjectBadge->setText(subjectBadgeText);
+    subjectBadge->setVisible(!subjectBadgeText.isEmpty());
+    subjectBadgeField->setVisible(!subjectBadgeText.isEmpty());
+    const QString indirectBadgeText = badgeOf(choices.indirectObject);
+    indirectBadge->setText(indirectBadgeText);
+    indirectBadge->setVisible(!indirectBadgeText.isEmpty());
+    indirectBadgeField->setVisible(!indirectBadgeText.isEmpty());
 }
 
 void ConstructionWindow::showQuestionWordColour(const QColor& colour)
@@ -298,6 +275,18 @@ void ConstructionWindow::showQuestionWordColour(const QColor& colour)
     questionWordLabel->setPalette(word);
 }
 
+QString ConstructionWindow::spokenItem() const
+{
+    const ConstructionShown& shown = model.shown();
+    return ::spokenItem(
+        {.baseSentence = shown.questionShown ? shown.question : QString(),
+         .questionWord = shown.questionWordShown ? shown.questionWord : QString(),
+         .pictures = {QStringLiteral("Imagen"),
+                      shown.picture ? setPictureDescription(*shown.picture) : QString()}});
+}
+
+// The learner's steps.
+
 void ConstructionWindow::logica()
 {
     // "completmento" is the message's own spelling, kept letter for letter.
@@ -305,14 +294,8 @@ void ConstructionWindow::logica()
                       QStringLiteral("Esto es imposible o carece de lógica. Cambie la persona del "
                                      "sujeto o del completmento indirecto."),
                       Desktop::Icon::Exclamation);
-    resetWindow();
     // The learner changes a person and starts again: Enter is meant for Comenzar.
-    keysToStart();
-}
-
-void ConstructionWindow::showSet(int set)
-{
-    setPicture->setPicture(Picture::numbered(set + firstSetPicture), setPictureDescription(set));
+    model.goIdle(ConstructionStep::ItemImpossible);
 }
 
 void ConstructionWindow::startItem()
@@ -320,30 +303,17 @@ void ConstructionWindow::startItem()
     // Where the keys already are, as after Modelo, a screen reader does not
     // read the answer box again: the item is said as news.
     const bool keysWereInTheAnswerBox = answerBox->hasFocus();
-    // Every run starts with all eight sets unasked, whatever came before.
-    if (!sets.goesOn() && exerciseChosen) {
-        sets.begin([] { return desktop().random(); });
-        setOnScreen = sets.item();
-        showSet(setOnScreen);
-    }
-    if (showItemFor(setOnScreen) && keysWereInTheAnswerBox)
+    model.buildItem(randomNumbers());
+    if (offerTheItem() && keysWereInTheAnswerBox)
         tellTheListener({}, AndTheItem::Yes);
 }
 
-bool ConstructionWindow::showItemFor(int set)
+bool ConstructionWindow::offerTheItem()
 {
-    solutionLabel->clear();
-    refusalLabel->clear();
-    secondSolutionLabel->clear();
-    item = buildItem(
-        {set, activity(), questionType(), Subject{subject()}, IndirectObject{indirectObject()}},
-        Vocabulary::words(), [] { return desktop().random(); });
-    if (item.questionColour)
-        showQuestionWordColour(*item.questionColour);
-    showQuestion();
     // Each impossible step is said, and leaves the window idle; so does a
     // combination for which no sentence is built, as impossible as one the
     // rules call so: no item that no answer can pass.
+    const ConstructionItem& item = model.item();
     if (item.questionImpossible)
         logica();
     if (item.answerImpossible)
@@ -354,62 +324,17 @@ bool ConstructionWindow::showItemFor(int set)
         logica();
         return false;
     }
-    showAnswerBox();
+    model.offerAnswer();
     return true;
-}
-
-void ConstructionWindow::showQuestion()
-{
-    const bool shown = activity() == Activity::Answer && !item.question.isEmpty();
-    askedQuestionFrame->setVisible(shown);
-    askedQuestionLabel->setVisible(shown);
-    if (shown)
-        askedQuestionLabel->setText(asShown(item.question, true));
-}
-
-void ConstructionWindow::showAnswerBox()
-{
-    if (activity() == Activity::Ask && questionType() == QuestionType::PartialII) {
-        questionWordField->show();
-        questionWordLabel->show();
-        questionWordLabel->setText(QStringLiteral("¿") + item.questionWord + QStringLiteral("?"));
-    }
-    answerBox->show();
-    answerBox->setFocus();
-    answerBox->clear();
-    refusalLabel->hide();
-    solutionLabel->hide();
-    secondSolutionLabel->hide();
-    nextButton->show();
-    solutionButton->show();
-    prepareSolutionLines();
-    describeItem(spokenItem(
-        {.baseSentence = askedQuestionLabel->isHidden() ? QString() : askedQuestionLabel->text(),
-         .questionWord = questionWordLabel->isHidden() ? QString() : questionWordLabel->text(),
-         .pictures = {QStringLiteral("Imagen"), setPicture->accessibleDescription()}}));
-}
-
-void ConstructionWindow::prepareSolutionLines()
-{
-    const bool asking = activity() == Activity::Ask;
-    solutionLabel->setText(asShown(item.modelAnswer, asking));
-    if (!item.altAnswer2.isEmpty())
-        secondSolutionLabel->setText(asShown(item.altAnswer2, asking));
 }
 
 void ConstructionWindow::pickNextSet()
 {
-    if (!sets.drawNext([] { return desktop().random(); })) {
+    if (!model.buildNextItem(randomNumbers())) {
         endRun();
         return;
     }
-    setOnScreen = sets.item();
-    showSet(setOnScreen);
-    answerBox->clear();
-    solutionLabel->hide();
-    secondSolutionLabel->hide();
-    refusalLabel->hide();
-    showItemFor(setOnScreen);
+    offerTheItem();
 }
 
 void ConstructionWindow::endRun()
@@ -420,14 +345,14 @@ void ConstructionWindow::endRun()
         QStringLiteral(
             "El ejercicio ha terminado. Si quiere recomenzarlo, pulse sobre \"Comenzar\"."),
         Desktop::Icon::None);
-    resetWindow();
     // Enter starts the next run, as in the other drill windows.
-    startButton->setFocus();
+    model.goIdle(ConstructionStep::RunEnded);
 }
 
 void ConstructionWindow::checkAnswer()
 {
-    const bool asking = activity() == Activity::Ask;
+    const ConstructionItem& item = model.item();
+    const bool asking = model.choices().activity == Activity::Ask;
     QStringList accepted;
     for (const QString& sentence :
          QStringList{item.modelAnswer, item.altAnswer2, item.altAnswer} + item.alsoRight)
@@ -449,72 +374,48 @@ void ConstructionWindow::checkAnswer()
 
 void ConstructionWindow::acceptAnswer(const QString& accepted)
 {
-    solutionLabel->clear();
-    secondSolutionLabel->clear();
-    // The item answered has no solution left to show.
-    item.modelAnswer.clear();
-    sets.accept();
-    if (exerciseChosen)
+    model.accept();
+    if (model.exerciseChosen())
         pickNextSet();
     // A listener hears the verdict and the next item; the end of a run, or a
     // set that makes no sense with the persons chosen, is said by its box.
-    if (sets.goesOn() && answerBox->isVisible())
+    if (model.sets().goesOn() && model.shown().answering)
         tellTheListener(spokenRightAnswer(accepted), AndTheItem::Yes);
 }
 
 void ConstructionWindow::refuseAnswer()
 {
     desktop().beep();
-    refusalLabel->setText(wrongAnswer);
-    refusalLabel->show();
     // The keys go back to the box also when Siguiente was clicked.
-    answerBox->focusAtEnd();
+    model.refuse();
     // The line is this window's refusal box: a listener hears it, and the item.
-    tellTheListener(wrongAnswer, AndTheItem::Yes);
+    tellTheListener(model.shown().refusal, AndTheItem::Yes);
 }
 
 void ConstructionWindow::showSolution()
 {
-    solutionLabel->show();
-    if (activity() == Activity::Answer) {
-        secondSolutionLabel->show();
-        refusalLabel->show();
-    }
-    prepareSolutionLines();
-    answerBox->setFocus();
-    tellTheListener(
-        spokenNamed(QStringLiteral("Solución"), shownTexts({solutionLabel, secondSolutionLabel})));
+    model.revealSolution();
+    const ConstructionShown& shown = model.shown();
+    tellTheListener(spokenNamed(QStringLiteral("Solución"),
+                                shownTexts({{shown.solutionShown, &shown.solution},
+                                            {shown.secondSolutionShown, &shown.secondSolution}})));
 }
 
 void ConstructionWindow::showModel()
 {
     // The model is the item of the first set, when the exercise is chosen;
-    // otherwise of the set on screen.
-    if (exerciseChosen)
-        setOnScreen = 0;
-    // The set's own picture, whether or not it has been asked in this run;
-    // the answer box describes the item with it.
-    showSet(setOnScreen);
-    if (!showItemFor(setOnScreen))
+    // otherwise of the set on screen. The answer box describes the item with
+    // the set's picture.
+    model.buildModelItem(randomNumbers());
+    if (!offerTheItem())
         return;
-    nextButton->hide();
-    solutionButton->hide();
-    const bool answering = activity() == Activity::Answer;
-    if (!item.question.isEmpty())
-        askedQuestionLabel->setText(asShown(item.question, answering));
-    const QString model = asShown(item.modelAnswer, activity() == Activity::Ask);
-    answerBox->setText(model);
-    solutionLabel->setText(model);
-    if (answering && questionType() == QuestionType::General) {
-        secondSolutionLabel->setText(asShown(item.altAnswer, false));
-        secondSolutionLabel->show();
-    }
-    // The model ends any run: the next Comenzar starts a new one, in full.
-    sets.end();
+    model.showModel();
     // The model stands in the answer box, under its question.
-    QStringList shown{shownTexts({askedQuestionLabel}), model, shownTexts({secondSolutionLabel})};
-    shown.removeAll(QString());
-    tellTheListener(spokenNamed(QStringLiteral("Modelo"), shown.join(u' ')));
+    const ConstructionShown& shown = model.shown();
+    QStringList said{shownTexts({{shown.questionShown, &shown.question}}), shown.solution,
+                     shownTexts({{shown.secondSolutionShown, &shown.secondSolution}})};
+    said.removeAll(QString());
+    tellTheListener(spokenNamed(QStringLiteral("Modelo"), said.join(u' ')));
 }
 
 void ConstructionWindow::showWords()
@@ -522,7 +423,7 @@ void ConstructionWindow::showWords()
     desktop().message(this, QStringLiteral("Palabras"),
                       QStringLiteral("Las palabras de la oración son:\r\n") +
                           QString(wordListIndent, u' ') +
-                          Vocabulary::words().rowWords[std::size_t(setOnScreen)],
+                          Vocabulary::words().rowWords[std::size_t(model.setOnScreen())],
                       Desktop::Icon::Information);
 }
 

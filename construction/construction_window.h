@@ -3,12 +3,13 @@
 
 #pragma once
 
-#include "construction/construction_item.h"
-#include "drills/drill_run.h"
+#include "construction/construction_model.h"
+#include "drills/exercise_row.h"
 #include "ui/program_window.h"
 
 #include <QStringView>
-#include <array>
+#include <optional>
+#include <span>
 
 class AnswerBox;
 class HoverTexts;
@@ -26,17 +27,27 @@ class QRadioButton;
 // sentence, ask, answer), a question type and the persons of subject and
 // indirect object; each item is the picture of one of the eight sentence
 // sets, and the grammar engine builds the sentences it accepts.
+//
+// The window is a view of one value, its ConstructionModel: the choices (the
+// mode the window shows), the exercise chosen, the run over the sets and the
+// item. Each of the learner's steps changes the model, and the model's change
+// has the window show it (render), which sets every control's state and
+// text, and where the step sends them, the keys. No step reads back what a
+// control shows or which option is chosen.
 class ConstructionWindow : public ProgramWindow {
     Q_OBJECT
 public:
     // Its name: the window registry's key for it, and its object name.
     static constexpr QStringView registryName = u"zoa_prn3";
+    // Its one exercise: its button, and its icon on the main menu.
+    static const ExerciseRow exercise;
+    static inline const std::span<const ExerciseRow> exercises{&exercise, 1};
 
     explicit ConstructionWindow(QWidget* parent = nullptr);
 
     // The main menu opens the window for its exercise: the exercise button
-    // disabled (the exercise chosen) and Solución enabled, without the
-    // window's own exercise change.
+    // disabled (the exercise chosen), without the window's own exercise
+    // change.
     void openForExercise();
 
 protected:
@@ -45,26 +56,19 @@ protected:
     bool runGoesOn() const override;
 
 private:
-    // The exercise chosen: a set may be drawn from now on.
-    void chooseTheExercise();
-    // Says that the chosen persons make no sense together and goes idle.
-    void logica();
     void layOutControls();
     void wireControls();
     void addHoverTexts();
 
-    // Empties the item's display and ends any run; the item itself is kept
-    // until the next one is built.
-    void resetWindow();
-    void chooseActivity(Activity chosen);
-    void chooseSubject(Person person);
-    void chooseIndirectObject(Person person);
-    // Comenzar: the first set of a run drawn, where none goes on and the
-    // exercise is chosen; then the item of the set on screen.
+    // The learner's steps.
+    // Comenzar: the item of the set on screen, the first set of a run drawn
+    // where none goes on and the exercise is chosen.
     void startItem();
-    // Builds the item of the set with the options chosen and shows it; false
-    // when the persons chosen make no sense together, which is said.
-    bool showItemFor(int set);
+    // Says each impossibility the engine found in the item built; otherwise
+    // offers the item's answer box. False when the item is impossible.
+    bool offerTheItem();
+    // Says that the chosen persons make no sense together and goes idle.
+    void logica();
     void pickNextSet();
     void endRun();
     void checkAnswer();
@@ -75,28 +79,19 @@ private:
     void showWords();
     void showHelp();
 
+    // The view: every control's state and text from the model, and the keys
+    // where the step sends them. Called by the model's change alone.
+    void render(ConstructionStep step);
+    void showOptions();
     void showQuestionWordColour(const QColor& colour);
-    void showQuestion();
-    void showAnswerBox();
-    void showSet(int set);
-    void prepareSolutionLines();
-    QString asShown(const QString& sentence, bool openQuestion) const;
+    // The item as the answer box describes it to a screen reader.
+    QString spokenItem() const;
 
-    Activity activity() const;
-    QuestionType questionType() const;
-    Person subject() const;
-    Person indirectObject() const;
-
-    // The exercise is chosen, by the main menu or by the exercise button: a
-    // set is drawn only once it is.
-    bool exerciseChosen = false;
-    // The run over the sentence sets: the sets asked, the one drawn last.
-    DrillRun sets{sentenceSetCount};
-    // The set whose item the window builds: the one drawn last, or the
-    // model's, set 0.
-    int setOnScreen = 0;
-    // The item last built, as the engine built it.
-    ConstructionItem item;
+    ConstructionModel model;
+    // The set's picture and the colour of the question word's field as last
+    // shown, so that each is drawn again only when it changes.
+    std::optional<int> pictureShown;
+    std::optional<QColor> questionColourShown;
 
     // The four option groups, each button's id the value it chooses.
     QButtonGroup* activities = nullptr;

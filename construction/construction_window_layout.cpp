@@ -55,6 +55,15 @@ QGroupBox* makeFrame(QWidget* parent, QAnyStringView name, QRect geometry, QAnyS
 
 } // namespace
 
+// clang-format off
+// Its button writes no code; the main menu writes neither code nor instruction.
+const ExerciseRow ConstructionWindow::exercise = {
+    // twips                 caption  button      code  items  description
+    //  icon on the menu     caption   top   left  picture
+    {4200, 150, 210, 210},  u"",     {"Command3", u"",  {},    ExerciseDescription::unit5Exercise9},
+     {"AniButton12",          u"5/&9 +", 2400, 2040, "5-9"}};
+// clang-format on
+
 void ConstructionWindow::layOutControls()
 {
     const QFont commandFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
@@ -71,7 +80,7 @@ void ConstructionWindow::layOutControls()
     modelButton           = makeButton(w, "Command16", twips(1200, 0, 1095, 495),  "&Modelo",   commandFont);
     helpButton            = makeButton(w, "Command15", twips(2280, 0, 975, 495),   "&Ayuda",    commandFont);
     exitButton            = makeButton(w, "Command9",  twips(3240, 0, 855, 495),   "&Salir",    commandFont);
-    exerciseButton        = makeButton(w, "Command3",  twips(4200, 150, 210, 210), "",          commandFont);
+    exerciseButton        = makeButton(w, exercise.exercise.button, twips(exercise.geometry), exercise.caption, commandFont);
 
     subjectBadgeField     = makeLabel(w, "Label6",  twips(5880, 60, 1740, 390), "", {badgeFont, centred, Palette::white, teal});
     subjectBadge          = makeLabel(w, "Label1",  twips(5880, 60, 1740, 390), "", {badgeFont, centred, Palette::white, clear});
@@ -108,7 +117,7 @@ void ConstructionWindow::layOutControls()
                                 PictureBox::Fit::Stretch, pictureFrame);
     setPicture->setCursor(Qt::PointingHandCursor);
     setPicture->setAccessibleName(QStringLiteral("Imagen de la oración"));
-    exerciseButton->setAccessibleName(spokenExerciseName(ExerciseDescription::unit5Exercise9));
+    exerciseButton->setAccessibleName(spokenExerciseName(exercise.exercise.description));
     // What the learner does in the window, read with Comenzar, which has the
     // keys when the window opens: the window shows no instruction line.
     startButton->setAccessibleDescription(

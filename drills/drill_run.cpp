@@ -10,7 +10,7 @@ DrillRun::DrillRun(int itemCount)
 {
 }
 
-void DrillRun::setItems(ItemRange items)
+void DrillRun::setItems(const ExerciseItems& items)
 {
     abandon();
     chosen = items;
@@ -31,7 +31,7 @@ void DrillRun::begin(const Random& random)
     if (goesOn())
         return;
     answered.assign(answered.size(), false);
-    current = drawFirstItem(chosen.first, chosen.last, random());
+    current = drawFirstItem(chosen, random());
     shown = 1;
     onScreen = true;
 }
@@ -45,7 +45,7 @@ void DrillRun::accept()
 bool DrillRun::drawNext(const Random& random)
 {
     const int next = drawNextItem(
-        chosen.first, chosen.last, shown, [this](int item) { return isAnswered(item); }, random);
+        chosen, shown, [this](int item) { return isAnswered(item); }, random);
     if (next < 0)
         return false;
     current = next;

@@ -27,7 +27,7 @@ public:
 
     // The items of the exercise chosen, which the runs take from now on; the
     // choice abandons any run.
-    void setItems(ItemRange items);
+    void setItems(const ExerciseItems& items);
 
     // Whether a run goes on: Comenzar has drawn an item and the run has not
     // ended or been abandoned since.
@@ -41,9 +41,14 @@ public:
     // Whether the item drawn last stands on screen: from its draw until the
     // run ends or an exercise change takes it away.
     bool itemOnScreen() const { return onScreen; }
-    // Whether an item waits for its answer: from Comenzar until the run's
-    // last item is answered, an exercise change notwithstanding.
-    bool awaitsAnswer() const { return hasItem() && !complete && !isAnswered(current); }
+    // Whether an item waits for its answer, which Siguiente judges: from
+    // Comenzar until the run's last item is answered. The item an exercise
+    // change took away waits on, answered or not, until Comenzar or the end
+    // of a run.
+    bool awaitsAnswer() const
+    {
+        return hasItem() && !complete && (!goesOn() || !isAnswered(current));
+    }
     bool isAnswered(int item) const;
 
     // Comenzar: every item of the bank unanswered and the first item drawn
@@ -70,7 +75,7 @@ private:
     void clearMarks();
 
     std::vector<bool> answered;
-    ItemRange chosen;
+    ExerciseItems chosen;
     int current = -1;
     int shown = 0;
     int refused = 0;

@@ -4,10 +4,13 @@
 #include "drills/drill_window.h"
 
 #include "drills/answer_rules.h"
+#include "drills/help_text.h"
+#include "drills/spoken_item.h"
 #include "ui/answer_box.h"
 #include "ui/desktop.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
+#include "ui/picture_box.h"
 #include "ui/window_placement.h"
 
 #include <QLabel>
@@ -18,10 +21,25 @@
 #include <QTextDocument>
 #include <algorithm>
 
-DrillWindow::DrillWindow(int bankSize, QWidget* parent)
-    : ProgramWindow(parent)
-    , run(bankSize)
+namespace {
+
+// A learner refused this often on one item is offered Solución, where the
+// window offers it so.
+constexpr int refusalsBeforeSolution = 2;
+
+DrillRun::Random randomNumbers()
 {
+    return [] { return desktop().random(); };
+}
+
+} // namespace
+
+DrillWindow::DrillWindow(int bankSize, DrillParts parts, QWidget* parent)
+    : ProgramWindow(parent)
+    , parts(std::move(parts))
+    , model(bankSize, this->parts.presenter)
+{
+    connect(&model, &DrillModel::changed, this, &DrillWindow::render);
 }
 
 // The window as laid out.
@@ -29,18 +47,18 @@ DrillWindow::DrillWindow(int bankSize, QWidget* parent)
 void DrillWindow::makeSharedControls(const SharedControlPlaces& places)
 {
     const DrillLooks look = looks();
-    auto at = [](const QRect& t) { return twips(t.x(), t.y(), t.width(), t.height()); };
     QWidget* w = background;
     // clang-format off
-    shared.start       = makeButton(w, "Command1", at(places.comenzar),    "&Comenzar",  look.command);
-    shared.help        = makeButton(w, "Command4", at(places.ayuda),       "&Ayuda",     look.command);
-    shared.exit        = makeButton(w, "Command3", at(places.salir),       "&Salir",     look.command);
-    shared.heading     = makeLabel(w,  "Label4",   at(places.heading),     "Ejercicios:", look.heading);
-    shared.code        = makeLabel(w,  "Label1",   at(places.code),        "",           look.code);
-    shared.instruction = makeLabel(w,  "Label2",   at(places.instruction), places.instructionText.toString(), look.instruction);
-    shared.next        = makeButton(w, "Command2", at(places.siguiente),   "Si&guiente", look.command);
-    shared.statusLine  = makeLabel(w,  "Label3",   at(places.statusLine),  "",           look.status);
+    shared.start       = makeButton(w, "Command1", twips(places.comenzar),    "&Comenzar",  look.command);
+    shared.help        = makeButton(w, "Command4", twips(places.ayuda),       "&Ayuda",     look.command);
+    shared.exit        = makeButton(w, "Command3", twips(places.salir),       "&Salir",     look.command);
+    shared.heading     = makeLabel(w,  "Label4",   twips(places.heading),     "Ejercicios:", look.heading);
+    shared.code        = makeLabel(w,  "Label1",   twips(places.code),        "",           look.code);
+    shared.instruction = makeLabel(w,  "Label2",   twips(places.instruction), places.instructionText, look.instruction);
+    shared.next        = makeButton(w, "Command2", twips(places.siguiente),   "Si&guiente", look.command);
+    shared.statusLine  = makeLabel(w,  "Label3",   twips(places.statusLine),  "",           look.status);
     // clang-format on
+    laidOutInstruction = places.instructionText.toString();
 }
 
 void DrillWindow::makeTranscriptBox(QRect geometry)
@@ -68,12 +86,58 @@ void DrillWindow::makeAnswerBox(QRect geometry, const QColor& text, const QColor
     box->setPalette(colours);
 }
 
-void DrillWindow::finishWindow(std::vector<ExerciseRow> rows, const QList<QWidget*>& before,
-                               const QList<QWidget*>& after, QSize clientAreaTwips)
+void DrillWindow::makeSentenceLabel(QRect geometry, const LabelLook& look)
 {
-    makeExerciseButtons(std::move(rows));
+    item.sentence = makeLabel(background, "Label9", geometry, "", look);
+}
+
+void DrillWindow::makeHintLabel(QRect geometry, const LabelLook& look)
+{
+    item.hint = makeLabel(background, "Label8", geometry, "", look);
+}
+
+void DrillWindow::makeLeadLabel(QRect geometry, const LabelLook& look)
+{
+    item.lead = makeLabel(background, "Label6", geometry, "", look);
+}
+
+void DrillWindow::makeTailLabel(QRect geometry, const LabelLook& look)
+{
+    item.tail = makeLabel(background, "Label7", geometry, "", look);
+}
+
+void DrillWindow::makePersonPicture(QRect geometry)
+{
+    item.person = new PictureBox("Image1", geometry, PictureBox::Fit::Centre, background);
+    item.person->setAccessibleName(QStringLiteral("Persona"));
+}
+
+void DrillWindow::makeSymbolPicture(QRect geometry)
+{
+    item.symbol = new PictureBox("Image2", geometry, PictureBox::Fit::Centre, background);
+    item.symbol->setAccessibleName(QStringLiteral("Símbolo de la preposición"));
+}
+
+void DrillWindow::makeSolutionButton(QRect geometryTwips, const QFont& font)
+{
+    item.solution = makeButton(background, "Command12", twips(geometryTwips), "So&lución", font);
+}
+
+void DrillWindow::makeModelButton(QRect geometryTwips, const QFont& font)
+{
+    item.model = makeButton(background, "Command13", twips(geometryTwips), "&Modelo", font);
+}
+
+void DrillWindow::finishWindow(const std::vector<const ExerciseRow*>& rows,
+                               std::span<const char* const> tabOrder, QSize clientAreaTwips)
+{
+    makeExerciseButtons(rows);
     shared.options = addOnTopMenu(QStringLiteral("mnuOptions"), QStringLiteral("On&Top"));
-    setTabOrderOf(before + exerciseButtonsInTabOrder() + after);
+    QList<QWidget*> controls;
+    for (const char* name : tabOrder)
+        controls << background->findChild<QWidget*>(QString::fromLatin1(name));
+    controls.removeAll(nullptr);
+    setTabOrderOf(controls);
     loadWindow(twipsSize(clientAreaTwips.width(), clientAreaTwips.height()));
 }
 
@@ -100,38 +164,21 @@ DrillLooks DrillWindow::looks() const
          Lines::Wrapped}};
 }
 
-void DrillWindow::makeExerciseButtons(std::vector<ExerciseRow> rows)
+void DrillWindow::makeExerciseButtons(const std::vector<const ExerciseRow*>& rows)
 {
     const QFont font = layoutFont(QStringLiteral("MS Sans Serif"), 13.5);
     exercises.reserve(rows.size());
-    for (const ExerciseRow& row : rows) {
-        const QRect& g = row.geometry;
+    for (const ExerciseRow* row : rows) {
         QPushButton* button =
-            makeButton(background, QString::fromLatin1(row.exercise.button),
-                       twips(g.x(), g.y(), g.width(), g.height()), row.caption.toString(), font);
+            makeButton(background, row->exercise.button, twips(row->geometry), row->caption, font);
         // A listener hears the exercise by its name, not by the marks of its code.
-        button->setAccessibleName(spokenExerciseName(row.exercise.description));
+        button->setAccessibleName(spokenExerciseName(row->exercise.description));
         exercises.push_back({button, row});
     }
     // Each button chooses its own row, wherever the row stands in the table.
     for (const ExerciseButton& exercise : exercises)
         connect(exercise.button, &QPushButton::clicked, this,
-                [this, &exercise] { chooseExercise(exercise); });
-}
-
-QList<QWidget*> DrillWindow::exerciseButtonsInTabOrder() const
-{
-    QList<QWidget*> buttons(static_cast<qsizetype>(exercises.size()));
-    for (const ExerciseButton& exercise : exercises) {
-        const int place = exercise.row.tabPlace;
-        // The table gives each button its own place, 0 to one less than the
-        // number of buttons; another is a fault of the table, found at once.
-        if (place < 0 || place >= buttons.size() || buttons[place])
-            qFatal("%s: exercise %s has tab place %d, which is no free place",
-                   qPrintable(objectName()), exercise.row.exercise.button, place);
-        buttons[place] = exercise.button;
-    }
-    return buttons;
+                [this, &exercise] { chooseExercise(*exercise.row); });
 }
 
 void DrillWindow::loadWindow(QSize clientArea)
@@ -153,7 +200,7 @@ void DrillWindow::loadWindow(QSize clientArea)
     // The exercise code shows the chosen exercise's description.
     texts->add(shared.code, moviText());
     for (const ExerciseButton& exercise : exercises) {
-        const ExerciseRow& row = exercise.row;
+        const ExerciseRow& row = *exercise.row;
         texts->add(exercise.button,
                    (row.hover.isEmpty() ? row.exercise.description : row.hover).toString());
     }
@@ -161,29 +208,7 @@ void DrillWindow::loadWindow(QSize clientArea)
     fixClientArea(clientArea);
     centreOnScreen(this);
     toggleOnTop();
-    showState();
-}
-
-// The model, and the states the controls take from it.
-
-const DrillExercise* DrillWindow::chosenExercise() const
-{
-    return chosen ? &chosen->row.exercise : nullptr;
-}
-
-void DrillWindow::showState()
-{
-    // The chosen exercise's button is the one disabled; Comenzar starts a run
-    // of it while none goes on. Siguiente is there once a run has begun, and
-    // is the default button, enabled, as laid out, but while a run is over:
-    // then no item waits for its answer.
-    for (const ExerciseButton& exercise : exercises)
-        exercise.button->setEnabled(&exercise != chosen);
-    shared.start->setEnabled(chosen && !run.goesOn());
-    const bool judging = !run.hasItem() || run.awaitsAnswer();
-    shared.next->setVisible(run.hasItem());
-    shared.next->setEnabled(judging);
-    shared.next->setDefault(judging);
+    model.load(laidOutInstruction);
 }
 
 AnswerBox* DrillWindow::keysAnswerBox() const
@@ -198,79 +223,141 @@ QPushButton* DrillWindow::keysStartButton() const
 
 bool DrillWindow::runGoesOn() const
 {
-    return run.goesOn();
+    return model.run().goesOn();
 }
 
-// Choosing an exercise.
+// The view.
 
-void DrillWindow::openForExercise(QStringView exerciseCode, QStringView code,
-                                  QStringView instruction)
+void DrillWindow::render(DrillStep step)
 {
-    const auto own =
-        std::find_if(exercises.begin(), exercises.end(), [exerciseCode](const auto& own) {
-            return own.row.exercise.code == exerciseCode;
-        });
-    // A code of no exercise of this window is a fault of the program's own
-    // tables, which no learner can cause: it stops the program rather than
-    // do nothing.
-    if (own == exercises.end())
-        qFatal("%s has no exercise %s", qPrintable(objectName()),
-               qPrintable(exerciseCode.toString()));
-    chosen = &*own;
-    run.setItems(own->row.exercise.items);
-    showState();
-    shared.code->setText(code.toString());
-    shared.instruction->setText(instruction.toString());
-    describeExercise();
-    keysToStart();
+    const DrillRun& run = model.run();
+    // The keys go into the answer box before a control the step disables
+    // could hand them on to the next one in the tab order. At Comenzar,
+    // which has them, a screen reader hears them arrive there, and then
+    // reads the item.
+    if (step == DrillStep::RunBegun && run.hasItem())
+        shared.answer->setFocus();
+    if (step == DrillStep::AnswerRefused)
+        shared.answer->focusAtEnd();
+    // The learner's answer goes with the item it answered, and the transcript
+    // with the run that wrote it.
+    if (step == DrillStep::ExerciseChosen || step == DrillStep::NextItemShown ||
+        step == DrillStep::RunEnded)
+        shared.answer->clear();
+    if (step == DrillStep::ExerciseChosen || step == DrillStep::RunBegun)
+        shared.transcript->clear();
+
+    // The chosen exercise's button is the one disabled; Comenzar starts a run
+    // of it while none goes on. Siguiente is there once an item has been
+    // drawn, and is the default button, enabled, as laid out, but while a run
+    // is over: then no item waits for its answer.
+    for (const ExerciseButton& exercise : exercises)
+        exercise.button->setEnabled(exercise.row != model.chosen());
+    shared.start->setEnabled(model.chosen() && !run.goesOn());
+    const bool judging = !run.hasItem() || run.awaitsAnswer();
+    shared.next->setVisible(run.hasItem());
+    shared.next->setEnabled(judging);
+    shared.next->setDefault(judging);
+    shared.help->setVisible(parts.help == HelpOffered::FromTheStart || model.anyRunBegun());
+    if (item.solution) {
+        // Refusals count while the item is on screen in a run, not after an
+        // exercise change has taken it away; a new item starts them again.
+        const bool afterRefusals = parts.solution == SolutionOffered::AfterTwoRefusals;
+        const bool offered =
+            afterRefusals ? run.refusals() >= refusalsBeforeSolution : run.hasBegun();
+        if (afterRefusals && step == DrillStep::AnswerRefused &&
+            run.refusals() == refusalsBeforeSolution)
+            tellTheListener(
+                QStringLiteral("Ya puede ver la solución con el botón Solución, Alt más L."));
+        item.solution->setVisible(offered);
+    }
+    if (item.model)
+        item.model->setVisible(run.hasBegun());
+    if (item.sentence)
+        item.sentence->setVisible(sentenceShown());
+
+    // The item's controls, and the item as the answer box describes it to a
+    // screen reader, made from what the controls show.
+    const bool itemComes = step == DrillStep::FirstItemShown || step == DrillStep::NextItemShown;
+    showItemControls(model.display());
+    if (itemComes)
+        shared.answer->setFocus();
+    if (itemComes || step == DrillStep::ExerciseChosen || step == DrillStep::RunEnded)
+        describeItem(run.itemOnScreen() ? parts.presenter.spoken(model.display(), sentenceShown())
+                                        : QString());
+
+    // The exercise's code and instruction, and Comenzar, which has the keys
+    // once an exercise is chosen, describing them to a screen reader.
+    shared.code->setText(model.code());
+    shared.instruction->setText(model.instruction());
+    if (const QString described = exerciseDescribed(); described != exerciseShown) {
+        shared.start->setAccessibleDescription(described);
+        exerciseShown = described;
+    }
+    // An exercise chosen, or a run ended: Enter is meant to start a run. A
+    // chosen button is disabled now, and the toolkit has handed its keys to
+    // the next exercise button.
+    if (step == DrillStep::ExerciseOpened || step == DrillStep::ExerciseChosen ||
+        step == DrillStep::RunEnded)
+        keysToStart();
 }
 
-void DrillWindow::chooseExercise(const ExerciseButton& exercise)
+void DrillWindow::showItemControls(const ItemDisplay& shown)
+{
+    const std::pair<QLabel*, const QString*> texts[] = {{item.sentence, &shown.sentence},
+                                                        {item.lead, &shown.lead},
+                                                        {item.tail, &shown.tail},
+                                                        {item.hint, &shown.hint}};
+    for (const auto& [label, text] : texts)
+        if (label)
+            label->setText(*text);
+    const std::pair<PictureBox*, const ShownPicture ItemDisplay::*> pictures[] = {
+        {item.person, &ItemDisplay::person}, {item.symbol, &ItemDisplay::symbol}};
+    for (const auto& [box, picture] : pictures)
+        if (box && !(shown.*picture == itemShown.*picture))
+            box->setPicture((shown.*picture).picture, (shown.*picture).description);
+    itemShown = shown;
+}
+
+bool DrillWindow::sentenceShown() const
+{
+    const ExerciseRow* chosen = model.chosen();
+    return !(chosen && chosen->exercise.prompt == ItemPrompt::PrepositionSymbol &&
+             model.run().hasBegun());
+}
+
+QString DrillWindow::exerciseDescribed() const
+{
+    const ExerciseRow* chosen = model.chosen();
+    if (!chosen)
+        return {};
+    return spokenSentences(
+        {spokenExerciseName(chosen->exercise.description), spokenWords(model.instruction())});
+}
+
+// The learner's steps.
+
+void DrillWindow::openForExercise(const ExerciseRow& exercise)
+{
+    if (std::any_of(exercises.begin(), exercises.end(),
+                    [&exercise](const ExerciseButton& own) { return own.row == &exercise; }))
+        model.open(exercise);
+}
+
+void DrillWindow::chooseExercise(const ExerciseRow& exercise)
 {
     // Where the keys stay on Comenzar, as after its access key, a screen
     // reader does not read it again: the exercise is said as news.
     const bool keysWereOnStart = shared.start->hasFocus();
-    takeExercise(exercise);
-    const DrillExercise& row = exercise.row.exercise;
-    shared.code->setText(row.code.toString());
-    if (!row.instruction.isEmpty())
-        shared.instruction->setText(row.instruction.toString());
-    describeExercise();
-    // The chosen button is disabled now, and the toolkit hands its focus to
-    // the next exercise button; Enter is meant to start this one.
-    keysToStart();
+    model.choose(exercise);
     if (keysWereOnStart)
-        tellTheListener(shared.start->accessibleDescription());
-}
-
-void DrillWindow::takeExercise(const ExerciseButton& exercise)
-{
-    // A run abandoned here leaves the item drawn last, which Siguiente still
-    // judges; its display goes, and so do the answer and the transcript.
-    chosen = &exercise;
-    run.setItems(exercise.row.exercise.items);
-    clearItem(ItemTakenBy::ExerciseChange);
-    describeItem({});
-    shared.answer->clear();
-    shared.transcript->clear();
-    showState();
-}
-
-void DrillWindow::describeExercise()
-{
-    // Comenzar has the keys once an exercise is chosen, and a screen reader
-    // reads its description with it: the exercise and its instruction, as
-    // the window shows them.
-    const DrillExercise* exercise = chosenExercise();
-    shared.start->setAccessibleDescription(
-        spokenSentences({exercise ? spokenExerciseName(exercise->description) : QString(),
-                         spokenWords(shared.instruction->text())}));
+        tellTheListener(exerciseDescribed());
 }
 
 void DrillWindow::movi()
 {
-    if (const DrillExercise* exercise = chosenExercise())
-        shared.statusLine->setText(exercise->description.toString());
+    if (const ExerciseRow* chosen = model.chosen())
+        shared.statusLine->setText(chosen->exercise.description.toString());
 }
 
 HoverTexts::Text DrillWindow::moviText()
@@ -282,63 +369,54 @@ HoverTexts::Text DrillWindow::moviText()
     };
 }
 
-// A run.
-
 void DrillWindow::startRun()
 {
     // Where the keys already are, a screen reader does not read the box again.
     const bool keysWereInTheAnswerBox = shared.answer->hasFocus();
-    shared.help->show();
-    shared.transcript->clear();
-    if (chosen)
-        run.begin([] { return desktop().random(); });
-    if (!run.hasItem()) {
-        showState();
+    model.begin(randomNumbers());
+    if (!model.run().hasItem())
         return;
-    }
-    // Comenzar, which has the keys, gives way once the answer box has them:
-    // a screen reader hears them arrive there, and reads the item.
-    shared.answer->setFocus();
-    showState();
     emit runBegun();
-    showItem();
-    describeItemOnScreen();
+    model.showDrawnItem();
     if (keysWereInTheAnswerBox)
         tellTheListener({}, AndTheItem::Yes);
 }
 
-void DrillWindow::describeItemOnScreen()
+void DrillWindow::checkAnswer()
 {
-    describeItem(spokenItem(shownItem()));
+    const DrillRun& run = model.run();
+    if (!run.hasItem())
+        return;
+    const QString answer = AnswerRules::tidied(shared.answer->text());
+    applyVerdict(parts.judge(answer, {run.item(), model.chosen(), run.itemOnScreen()}),
+                 shared.answer,
+                 {.capitalCorrected = [this] { warnAboutCapitals(); },
+                  .right = [this](const QString& accepted) { acceptAnswer(accepted); },
+                  .wrong = [this] { refuseAnswer(); }});
 }
 
-void DrillWindow::pickNextItem()
+void DrillWindow::warnAboutCapitals()
 {
-    if (!run.drawNext([] { return desktop().random(); })) {
-        endRun();
-        return;
-    }
-    showState();
-    shared.answer->clear();
-    showItem();
-    describeItemOnScreen();
+    desktop().beep();
+    desktop().message(this, parts.texts.runTitle.toString(),
+                      QStringLiteral("¡Atención a las mayúsculas!"), Desktop::Icon::Exclamation);
 }
 
 void DrillWindow::acceptAnswer(const QString& accepted)
 {
-    const QString line = transcriptLine(accepted);
-    run.accept();
+    const QString line = parts.presenter.transcriptLine(model.run().item(), accepted);
     writeToTranscript(line);
     // The caret at the end of the transcript, and the newest sentence in view.
     QPlainTextEdit* box = shared.transcript;
     if (!box->textCursor().atEnd())
         box->moveCursor(QTextCursor::End);
     box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
-    if (run.goesOn())
-        pickNextItem();
     // A listener hears the verdict and the next item; the end of a run is
     // said by its box.
-    if (run.goesOn() && run.hasItem())
+    const DrillStep step = model.accept(randomNumbers());
+    if (step == DrillStep::RunOver)
+        endRun();
+    else if (step == DrillStep::NextItemShown)
         tellTheListener(spokenRightAnswer(line), AndTheItem::Yes);
 }
 
@@ -353,56 +431,43 @@ void DrillWindow::writeToTranscript(const QString& text)
     end.insertText(text);
 }
 
+void DrillWindow::refuseAnswer()
+{
+    desktop().beep();
+    desktop().message(this, parts.texts.refuseTitle.toString(),
+                      QStringLiteral("No es correcto. Vuelva a probarlo."),
+                      Desktop::Icon::Exclamation);
+    // The learner corrects the answer next, whether Siguiente was pressed with
+    // Enter or with the mouse.
+    model.refuse();
+}
+
 void DrillWindow::endRun()
 {
-    // The last item answered, Siguiente has nothing to judge.
-    showState();
     desktop().beep();
     desktop().message(
-        this, runTitle(),
+        this, parts.texts.runTitle.toString(),
         QStringLiteral(
             "El ejercicio ha terminado. Si quiere recomenzarlo, haga clic en \"Comenzar\"."),
         Desktop::Icon::Exclamation);
-    run.end();
-    clearItem(ItemTakenBy::RunEnd);
-    describeItem({});
-    showState();
-    shared.answer->clear();
-    shared.start->setFocus();
+    model.end();
 }
 
 void DrillWindow::showHelp()
 {
-    desktop().message(this, QStringLiteral("Ayuda"), helpText(), Desktop::Icon::Information);
+    desktop().message(this, QStringLiteral("Ayuda"),
+                      drillHelpText(parts.texts.boxColour.toString(),
+                                    parts.texts.boxColourInHungarian.toString()),
+                      Desktop::Icon::Information);
 }
 
-// Judging an answer.
-
-void DrillWindow::checkAnswer()
+bool DrillWindow::showSolution()
 {
-    if (!run.hasItem())
-        return;
-    applyVerdict(judge(AnswerRules::tidied(shared.answer->text())), shared.answer,
-                 {.capitalCorrected = [this] { warnAboutCapitals(); },
-                  .right = [this](const QString& accepted) { acceptAnswer(accepted); },
-                  .wrong = [this] { refuseAnswer(); }});
-}
-
-void DrillWindow::warnAboutCapitals()
-{
-    desktop().beep();
-    desktop().message(this, runTitle(), QStringLiteral("¡Atención a las mayúsculas!"),
+    const DrillRun& run = model.run();
+    if (!run.hasItem() || !model.chosen())
+        return false;
+    desktop().message(this, QStringLiteral("Solución"),
+                      parts.presenter.solution(run.item(), *model.chosen()),
                       Desktop::Icon::Exclamation);
-}
-
-void DrillWindow::refuseAnswer()
-{
-    desktop().beep();
-    desktop().message(this, refuseTitle(), QStringLiteral("No es correcto. Vuelva a probarlo."),
-                      Desktop::Icon::Exclamation);
-    // The learner corrects the answer next, whether Siguiente was pressed with
-    // Enter or with the mouse.
-    shared.answer->focusAtEnd();
-    run.refuse();
-    showState();
+    return true;
 }

@@ -3,18 +3,18 @@
 
 #pragma once
 
-#include "drills/drill_run.h"
+#include "drills/drill_model.h"
+#include "drills/drill_parts.h"
 #include "drills/exercise_row.h"
-#include "drills/spoken_item.h"
-#include "drills/verdict.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
 #include "ui/program_window.h"
 
-#include <QStringList>
+#include <span>
 #include <vector>
 
 class AnswerBox;
+class PictureBox;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -47,47 +47,59 @@ struct SharedControlPlaces {
     QRect statusLine;
 };
 
-// The drill-run cycle that the drill windows share: choose an exercise,
-// Comenzar, judge each answer, draw the next unanswered item at random, end
-// the run. A window lays out its controls, gives its bank's size and its
-// exercise table, and supplies the steps in which it differs (docs/DESIGN.md
-// lists them in the order they run).
+// A drill window: choose an exercise, Comenzar, judge each answer, draw the
+// next unanswered item at random, end the run. It is made of parts that each
+// window gives in its constructor (drills/drill_parts.h): the texts of its
+// boxes, the presenter of its items, its judge, and when it offers Solución
+// and Ayuda; and of its layout: the controls every drill window has, the
+// item's controls the window has, its exercise table and its tab order.
 //
-// The window is a view of its model: the exercise chosen and the run
-// (`DrillRun`), which holds the chosen exercise's items and the item drawn
-// last. The controls' states are derived from them (`showState`), and the
-// judge reads the item from the bank, never from the labels.
+// The window is a view of one value, its DrillModel: the exercise chosen, the
+// run and what the item's controls show. Each of the learner's steps changes
+// the model, and the model's change has the window show it (render), which
+// sets every control's state and text, and where the step sends them, the
+// keys. No step reads back what a control shows.
 class DrillWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    // The main menu opens the window for the exercise of that code (as the
-    // window's table writes it, "5/3."): the exercise chosen, the menu's code
-    // and instruction written in, in that order; the window's own exercise
-    // change does not run. A code that is none of the window's stops the
-    // program.
-    void openForExercise(QStringView exerciseCode, QStringView code, QStringView instruction);
+    // The main menu opens the window for an exercise of its table, the row of
+    // the icon clicked: the exercise chosen, and the code and instruction of
+    // its icon written in; the window's own exercise change does not run.
+    void openForExercise(const ExerciseRow& exercise);
 
 signals:
     // Comenzar has drawn the first item of a run, which is shown next.
     void runBegun();
 
 protected:
-    // A window over a bank of that many items.
-    explicit DrillWindow(int bankSize, QWidget* parent = nullptr);
+    // A window over a bank of that many items, made of those parts.
+    DrillWindow(int bankSize, DrillParts parts, QWidget* parent = nullptr);
 
-    // A window's constructor makes the shared controls first, then its own,
-    // and ends with finishWindow: the exercise buttons of its table, the
-    // options menu, the tab order (the exercise buttons between `before` and
-    // `after`), and the load step, which wires the controls to the cycle.
+    // A window's constructor makes the shared controls first, then its own in
+    // the order its layout stacks them, and ends with finishWindow: the
+    // exercise buttons of its table, the options menu, the tab order (the
+    // controls by their laid-out names, in the order Tab visits them), and
+    // the load step, which wires the controls to the window's steps.
     void makeSharedControls(const SharedControlPlaces& places);
     void makeTranscriptBox(QRect geometry);
     void makeAnswerBox(QRect geometry, const QColor& text, const QColor& back);
-    void finishWindow(std::vector<ExerciseRow> rows, const QList<QWidget*>& before,
-                      const QList<QWidget*>& after, QSize clientAreaTwips);
+    // The item's controls, each under its laid-out name; geometries in pixels.
+    void makeSentenceLabel(QRect geometry, const LabelLook& look); // Label9
+    void makeHintLabel(QRect geometry, const LabelLook& look);     // Label8
+    void makeLeadLabel(QRect geometry, const LabelLook& look);     // Label6
+    void makeTailLabel(QRect geometry, const LabelLook& look);     // Label7
+    void makePersonPicture(QRect geometry);                        // Image1
+    void makeSymbolPicture(QRect geometry);                        // Image2
+    // "So&lución" (Command12) and "&Modelo" (Command13), in twips; the window
+    // wires their clicks.
+    void makeSolutionButton(QRect geometryTwips, const QFont& font);
+    void makeModelButton(QRect geometryTwips, const QFont& font);
+    void finishWindow(const std::vector<const ExerciseRow*>& rows,
+                      std::span<const char* const> tabOrder, QSize clientAreaTwips);
     DrillLooks looks() const;
 
-    // The controls every drill window has, by what they do; each carries its
-    // laid-out name as its object name.
+    // The controls, by what they do; each carries its laid-out name as its
+    // object name.
     QPushButton* startButton() const { return shared.start; }
     QPushButton* nextButton() const { return shared.next; }
     QPushButton* exitButton() const { return shared.exit; }
@@ -95,35 +107,25 @@ protected:
     QLabel* instructionLabel() const { return shared.instruction; }
     AnswerBox* answerBox() const { return shared.answer; }
     QPlainTextEdit* transcriptBox() const { return shared.transcript; }
+    QLabel* sentenceLabel() const { return item.sentence; }
+    QLabel* hintLabel() const { return item.hint; }
+    PictureBox* personPicture() const { return item.person; }
+    PictureBox* symbolPicture() const { return item.symbol; }
+    QPushButton* solutionButton() const { return item.solution; }
+    QPushButton* modelButton() const { return item.model; }
     HoverTexts* hoverTexts() const { return shared.hover; }
     // A hover text that writes the chosen exercise's description into the
     // status line, for the labels that name the exercise (movi).
     HoverTexts::Text moviText();
 
-    // The model: the exercise chosen, none before one is, and the run.
-    const DrillExercise* chosenExercise() const;
-    const DrillRun& drillRun() const { return run; }
+    const DrillModel& drill() const { return model; }
+    // The chosen exercise's row, none until one is chosen.
+    const ExerciseRow* chosenRow() const { return model.chosen(); }
 
-    // The steps a window supplies.
-    // Shows the item drawn last: its texts and pictures.
-    virtual void showItem() = 0;
-    // Empties the item's display, at an exercise change and at the end of a
-    // run; the item stays the run's. Some pictures stay on screen until the
-    // exercise changes.
-    enum class ItemTakenBy { ExerciseChange, RunEnd };
-    virtual void clearItem(ItemTakenBy takenBy) = 0;
-    // Judges the tidied answer to the item drawn last; touches nothing.
-    virtual Verdict judge(const QString& tidied) const = 0;
-    // The line a right answer, as accepted, adds to the transcript.
-    virtual QString transcriptLine(const QString& accepted) const = 0;
-    // The texts of the item on screen, as a screen reader says them.
-    virtual ShownItem shownItem() const = 0;
-    virtual QString runTitle() const = 0;
-    virtual QString refuseTitle() const = 0;
-    virtual QString helpText() const = 0;
-    // Sets the controls' states from the exercise chosen and the run; a
-    // window that has states of its own derives them too, after the base.
-    virtual void showState();
+    // Solución: what the presenter shows of the item drawn last, in the
+    // exercise chosen; false when there is none. The window puts the keys
+    // back in the answer box after it.
+    bool showSolution();
 
     AnswerBox* keysAnswerBox() const override;
     QPushButton* keysStartButton() const override;
@@ -132,37 +134,44 @@ protected:
 private:
     struct ExerciseButton {
         QPushButton* button;
-        ExerciseRow row;
+        const ExerciseRow* row;
     };
 
     void loadWindow(QSize clientArea);
     // One button per row of the window's exercise table, in the table's order.
-    void makeExerciseButtons(std::vector<ExerciseRow> rows);
-    QList<QWidget*> exerciseButtonsInTabOrder() const;
+    void makeExerciseButtons(const std::vector<const ExerciseRow*>& rows);
 
-    void chooseExercise(const ExerciseButton& exercise);
-    // The exercise chosen, from the menu or by its button: the run takes its
-    // items, the display is emptied, and the start button says it.
-    void takeExercise(const ExerciseButton& exercise);
+    // The learner's steps, each a change of the model.
+    void chooseExercise(const ExerciseRow& exercise);
     void startRun();
-    void pickNextItem();
-    void acceptAnswer(const QString& accepted);
-    void endRun();
-    void showHelp();
     // Siguiente, or Enter in the answer box: the answer is tidied (composed,
-    // runs of blanks collapsed), judged by the window, and the verdict applied
-    // through applyVerdict, always in this order.
+    // runs of blanks collapsed), judged by the window's judge, and the
+    // verdict applied through applyVerdict, always in this order.
     void checkAnswer();
     void warnAboutCapitals();
+    void acceptAnswer(const QString& accepted);
     void refuseAnswer();
+    void endRun();
+    void showHelp();
     // Writes the description of the chosen exercise into the status line.
     void movi();
     // Writes at the end of the transcript, wherever a click has put its caret.
     void writeToTranscript(const QString& text);
-    // The item on screen as the answer box describes it to a screen reader.
-    void describeItemOnScreen();
-    // The chosen exercise as the start button describes it to a screen reader.
-    void describeExercise();
+
+    // The view: every control's state and text from the model, and the keys
+    // where the step sends them. Called by the model's change alone (and once
+    // by the load step, to show the window as it opens).
+    void render(DrillStep step);
+    void showItemControls(const ItemDisplay& shown);
+    // Whether the line above the answer box shows: not in an exercise whose
+    // items a symbol prompts, once its run has begun.
+    bool sentenceShown() const;
+    // The chosen exercise and the instruction line, as Comenzar describes
+    // them to a screen reader.
+    QString exerciseDescribed() const;
+
+    const DrillParts parts;
+    DrillModel model;
 
     // The controls every drill window has, each under its laid-out name.
     struct SharedControls {
@@ -180,7 +189,24 @@ private:
         HoverTexts* hover = nullptr;
     } shared;
 
+    // The item's controls a window has, none where it has not.
+    struct ItemControls {
+        QLabel* sentence = nullptr;      // Label9
+        QLabel* hint = nullptr;          // Label8
+        QLabel* lead = nullptr;          // Label6
+        QLabel* tail = nullptr;          // Label7
+        PictureBox* person = nullptr;    // Image1
+        PictureBox* symbol = nullptr;    // Image2
+        QPushButton* solution = nullptr; // Command12 "So&lución"
+        QPushButton* model = nullptr;    // Command13 "&Modelo"
+    } item;
+
     std::vector<ExerciseButton> exercises;
-    const ExerciseButton* chosen = nullptr;
-    DrillRun run;
+    // The instruction line as laid out, the model's until an exercise writes another.
+    QString laidOutInstruction;
+    // What the item's controls and Comenzar's description were last shown
+    // as, so that the view draws a picture or tells a description again only
+    // when it changes.
+    ItemDisplay itemShown;
+    QString exerciseShown;
 };

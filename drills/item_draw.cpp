@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <vector>
 
-int drawItem(int first, int last, const std::function<bool(int)>& isAnswered, double r)
+int drawItem(const ExerciseItems& items, const std::function<bool(int)>& isAnswered, double r)
 {
     std::vector<int> open;
-    for (int item = first; item <= last; ++item)
-        if (!isAnswered(item))
-            open.push_back(item);
+    for (const ItemRange& run : items.runs())
+        for (int item = run.first; item <= run.last; ++item)
+            if (!isAnswered(item))
+                open.push_back(item);
     if (open.empty())
         return -1;
     const double scaled = static_cast<double>(open.size()) * std::clamp(r, 0.0, 1.0);
@@ -19,16 +20,16 @@ int drawItem(int first, int last, const std::function<bool(int)>& isAnswered, do
     return open[pick];
 }
 
-int drawFirstItem(int first, int last, double r)
+int drawFirstItem(const ExerciseItems& items, double r)
 {
     return drawItem(
-        first, last, [](int) { return false; }, r);
+        items, [](int) { return false; }, r);
 }
 
-int drawNextItem(int first, int last, int shown, const std::function<bool(int)>& isAnswered,
+int drawNextItem(const ExerciseItems& items, int shown, const std::function<bool(int)>& isAnswered,
                  const std::function<double()>& random)
 {
-    if (shown >= last - first + 1)
+    if (shown >= items.count())
         return -1;
-    return drawItem(first, last, isAnswered, random());
+    return drawItem(items, isAnswered, random());
 }

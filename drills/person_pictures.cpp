@@ -3,8 +3,6 @@
 
 #include "drills/person_pictures.h"
 
-#include "ui/picture_box.h"
-
 #include <array>
 
 namespace {
@@ -33,11 +31,9 @@ QString personDescription(int resource)
     return descriptions[static_cast<std::size_t>(resource - firstPersonPicture)].toString();
 }
 
-void showPerson(PictureBox* box, int resource)
+ShownPicture personPicture(int resource)
 {
-    if (resource < firstPersonPicture || resource > lastPersonPicture) {
-        box->clearPicture();
-        return;
-    }
-    box->setPicture(Picture::numbered(resource), personDescription(resource));
+    if (resource < firstPersonPicture || resource > lastPersonPicture)
+        return {};
+    return {Picture::numbered(resource), personDescription(resource)};
 }

@@ -3,11 +3,10 @@
 
 #pragma once
 
+#include "drills/item_display.h"
 #include "ui/pictures.h"
 
 #include <QString>
-
-class PictureBox;
 
 // The person pictures 31 to 46: one stick figure or a pair for each
 // grammatical person, with the person's number above the head.
@@ -20,5 +19,5 @@ class PictureBox;
 // "segunda persona del plural, vosotros".
 QString personDescription(int resource);
 
-// Shows person picture `resource` in the box, or clears the box for 0.
-void showPerson(PictureBox* box, int resource);
+// Person picture `resource` as an item shows it; none for 0.
+ShownPicture personPicture(int resource);

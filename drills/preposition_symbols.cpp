@@ -3,8 +3,6 @@
 
 #include "drills/preposition_symbols.h"
 
-#include "ui/picture_box.h"
-
 namespace {
 
 struct SymbolPicture {
@@ -26,18 +24,14 @@ constexpr SymbolPicture symbolPictures[] = {
 
 } // namespace
 
-void showSymbol(PictureBox* box, Symbol symbol)
+ShownPicture symbolPicture(Symbol symbol, const ShownPicture& before)
 {
     if (symbol == Symbol::Keep)
-        return;
-    for (const SymbolPicture& row : symbolPictures) {
-        if (row.symbol == symbol) {
-            box->setPicture(
-                Picture::named(
-                    QStringLiteral(":/prepositions/%1.svg").arg(QLatin1String(row.file))),
-                QString::fromUtf8(row.preposition));
-            return;
-        }
-    }
-    box->clearPicture();
+        return before;
+    for (const SymbolPicture& row : symbolPictures)
+        if (row.symbol == symbol)
+            return {Picture::named(
+                        QStringLiteral(":/prepositions/%1.svg").arg(QLatin1String(row.file))),
+                    QString::fromUtf8(row.preposition)};
+    return {};
 }

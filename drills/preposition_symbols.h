@@ -3,7 +3,7 @@
 
 #pragma once
 
-class PictureBox;
+#include "drills/item_display.h"
 
 // The spatial prepositions drawn as a brown bar (the reference object) and a
 // green ball (the thing located).
@@ -18,5 +18,6 @@ enum class Symbol {
     Far,
 };
 
-// Shows the symbol in the box; Symbol::None empties it, Symbol::Keep leaves it.
-void showSymbol(PictureBox* box, Symbol symbol);
+// The symbol as an item shows it where the box showed `before`: Symbol::None
+// empties the box, Symbol::Keep leaves it as it was.
+ShownPicture symbolPicture(Symbol symbol, const ShownPicture& before);

@@ -3,23 +3,104 @@
 
 #include "drills/unit10_window.h"
 
-#include "drills/exercise_descriptions.h"
-#include "drills/help_text.h"
+#include "drills/gap_items.h"
 #include "drills/person_pictures.h"
+#include "drills/spoken_item.h"
 #include "drills/unit10_bank.h"
-#include "drills/unit10_exercises.h"
 #include "ui/answer_box.h"
 #include "ui/hover_texts.h"
 #include "ui/layout.h"
 #include "ui/picture_box.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <array>
+
+namespace {
+
+const Unit10Item& itemOf(int item)
+{
+    return unit10Bank[std::size_t(item)];
+}
+
+// The person picture of the item.
+ShownPicture Ikon(int item)
+{
+    return personPicture(itemOf(item).person);
+}
+
+// The preposition's symbol of the item, which a 10/5 item leaves as it was.
+ShownPicture Ikon2(int item, const ShownPicture& before)
+{
+    return symbolPicture(itemOf(item).symbol, before);
+}
+
+// What the controls show of an item: its gap sentence and its pictures.
+ItemDisplay shown(int item, const ItemDisplay& before)
+{
+    ItemDisplay display = gapItemShown(itemOf(item).text, before);
+    display.person = Ikon(item);
+    display.symbol = Ikon2(item, before.symbol);
+    return display;
+}
+
+// The pictures of the last item stay after its run; a new exercise takes its
+// symbol away, and the person stays until the next item.
+ItemDisplay cleared(const ItemDisplay& before, ItemTakenBy takenBy)
+{
+    ItemDisplay display = gapItemCleared(before);
+    if (takenBy == ItemTakenBy::ExerciseChange)
+        display.symbol = {};
+    return display;
+}
+
+// The line above the sentence names the preposition to use.
+QString spoken(const ItemDisplay& shown, bool sentenceShown)
+{
+    return spokenItem(
+        {.gap = true,
+         .lead = shown.lead,
+         .tail = shown.tail,
+         .personHint = shown.hint,
+         .cueName = QStringLiteral("Preposición"),
+         .cue = sentenceShown ? shown.sentence : QString(),
+         .pictures = {shown.person.description,
+                      spokenNamed(QStringLiteral("Símbolo"), shown.symbol.description)}});
+}
+
+// The window's parts: gap items with their pictures, Solución after two
+// refusals of an item, and Ayuda from the first Comenzar. The help calls the
+// light-orange answer box of this window yellow, as it always has; learners
+// find the box by its place under the sentence.
+DrillParts unit10Parts()
+{
+    return {.texts = {gapRunTitle, gapRefuseTitle, u"amarilla", u"sárga"},
+            .presenter = {
+                .shown = shown,
+                .cleared = cleared,
+                .spoken = spoken,
+                .transcriptLine =
+                    [](int item, const QString& accepted) {
+                        return gapTranscriptLine(itemOf(item).text, accepted);
+                    },
+                .solution = [](int item,
+                               const ExerciseRow&) { return itemOf(item).text.answer.toString(); }},
+            .judge =
+                [](const QString& tidied, const JudgedItem& judged) {
+                    return judgeGapItem(tidied, itemOf(judged.item).text, judged);
+                },
+            .solution = SolutionOffered::AfterTwoRefusals,
+            .help = HelpOffered::OnceARunHasBegun};
+}
+
+// Where Tab takes the keys, control by control (labels and pictures take
+// none): the window's own buttons, the exercise buttons, the transcript.
+constexpr const char* tabOrder[] = {"Command1", "Text2",    "Command2", "Command12", "Command3",
+                                    "Command4", "Command5", "Command6", "Text5"};
+
+} // namespace
 
 Unit10Window::Unit10Window(QWidget* parent)
-    : GapDrillWindow(unit10GapItems(), parent)
+    : DrillWindow(int(unit10Bank.size()), unit10Parts(), parent)
 {
     setObjectName(registryName.toString());
     setWindowTitle(QStringLiteral(
@@ -38,34 +119,32 @@ Unit10Window::Unit10Window(QWidget* parent)
     const DrillLooks look = looks();
     const QFont times14 = layoutFont(QStringLiteral("Times New Roman"), 14.25);
     // clang-format off
-    QWidget* w = background;
     makeTranscriptBox(twips(240, 1080, 9135, 2775));
-    symbolPicture = new PictureBox("Image2", twips(4320, 3960, 975, 615), PictureBox::Fit::Centre, w);
-    personPicture = new PictureBox("Image1", twips(5295, 3960, 735, 615), PictureBox::Fit::Centre, w);
-    personPicture->setAccessibleName(QStringLiteral("Persona"));
-    symbolPicture->setAccessibleName(QStringLiteral("Símbolo de la preposición"));
+    makeSymbolPicture(twips(4320, 3960, 975, 615));
+    makePersonPicture(twips(5295, 3960, 735, 615));
     makeSentenceLabel(twips(2160, 4200, 2055, 375), look.onWhite);
-    makePersonHintLabel(twips(6120, 4200, 1455, 375),
-                        {times14, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, Lines::One, LongCaption::Shrunk});
+    makeHintLabel(twips(6120, 4200, 1455, 375),
+                  {times14, Qt::AlignCenter, Palette::black, Palette::white, Border::Single, Lines::One, LongCaption::Shrunk});
     makeLeadLabel(twips(120, 4680, 3855, 375), look.lead);
     makeAnswerBox(twips(3960, 4680, 2415, 405), Palette::black, QColor(255, 224, 192));
     makeTailLabel(twips(6360, 4680, 3015, 375), look.tail);
     // clang-format on
     // Beside Siguiente, whose row is higher in this window than in the Unit 5 one.
-    makeSolutionButton({5400, 5160}, look.command);
-    helpButton()->hide();
+    makeSolutionButton({5400, 5160, 1215, 495}, look.command);
+    // The learner goes on typing where the answer ends.
+    connect(solutionButton(), &QPushButton::clicked, this, [this] {
+        if (showSolution())
+            answerBox()->focusAtEnd();
+    });
 
-    finishWindow(
-        {unit10Exercises.begin(), unit10Exercises.end()},
-        {startButton(), answerBox(), nextButton(), solutionButton(), exitButton(), helpButton()},
-        {transcriptBox()}, {9540, 6495});
+    finishWindow(rowsOf(exercises), tabOrder, {9540, 6495});
     addHoverTexts();
 }
 
 bool Unit10Window::prompts(ItemPrompt prompt) const
 {
-    const DrillExercise* exercise = chosenExercise();
-    return exercise && exercise->prompt == prompt;
+    const ExerciseRow* exercise = chosenRow();
+    return exercise && exercise->exercise.prompt == prompt;
 }
 
 void Unit10Window::addHoverTexts()
@@ -75,7 +154,7 @@ void Unit10Window::addHoverTexts()
     texts->add(helpButton(), QStringLiteral("Información sobre el uso del ejercicio"));
     texts->add(solutionButton(), QStringLiteral("La solución correcta"));
     texts->add(instructionLabel(), moviText());
-    texts->add(personHintLabel(), [this]() -> Text {
+    texts->add(hintLabel(), [this]() -> Text {
         if (prompts(ItemPrompt::Preposition))
             return QStringLiteral("(La persona del complemento)");
         return std::nullopt;
@@ -83,67 +162,12 @@ void Unit10Window::addHoverTexts()
     texts->add(sentenceLabel(), [this]() -> Text {
         return prompts(ItemPrompt::Preposition) ? QStringLiteral("La preposición") : QString();
     });
-    texts->add(personPicture, QStringLiteral("La persona del complemento"));
-    texts->add(symbolPicture, [this]() -> Text {
+    texts->add(personPicture(), QStringLiteral("La persona del complemento"));
+    texts->add(symbolPicture(), [this]() -> Text {
         return prompts(ItemPrompt::PrepositionSymbol)
                    ? QStringLiteral("El símbolo de la preposición")
                    : QString();
     });
     texts->add(answerBox(), QStringLiteral("Éste es el espacio donde debe entrar sus soluciones "
                                            "(la preposición y el pronombre personal)."));
-}
-
-void Unit10Window::showItem()
-{
-    GapDrillWindow::showItem();
-    Ikon();
-    Ikon2();
-}
-
-void Unit10Window::clearItem(ItemTakenBy takenBy)
-{
-    GapDrillWindow::clearItem(takenBy);
-    // The pictures of the last item stay after its run; a new exercise takes
-    // its symbol away, and the person stays until the next item.
-    if (takenBy == ItemTakenBy::ExerciseChange)
-        symbolPicture->clearPicture();
-}
-
-void Unit10Window::showState()
-{
-    GapDrillWindow::showState();
-    // Where a symbol prompts the item, the line above the sentence is only
-    // the answered mark: nothing to show once the exercise's run has begun.
-    sentenceLabel()->setVisible(!(prompts(ItemPrompt::PrepositionSymbol) && drillRun().hasBegun()));
-}
-
-ShownItem Unit10Window::shownItem() const
-{
-    // The line above the sentence names the preposition to use.
-    ShownItem shown = GapDrillWindow::shownItem();
-    shown.cueName = QStringLiteral("Preposición");
-    shown.cue = std::exchange(shown.baseSentence, QString());
-    shown.pictures = {
-        personPicture->accessibleDescription(),
-        spokenNamed(QStringLiteral("Símbolo"), symbolPicture->accessibleDescription())};
-    return shown;
-}
-
-void Unit10Window::Ikon()
-{
-    if (drillRun().hasItem())
-        showPerson(personPicture, unit10Bank[static_cast<std::size_t>(drillRun().item())].person);
-}
-
-void Unit10Window::Ikon2()
-{
-    if (drillRun().hasItem())
-        showSymbol(symbolPicture, unit10Bank[static_cast<std::size_t>(drillRun().item())].symbol);
-}
-
-QString Unit10Window::helpText() const
-{
-    // The help calls the light-orange answer box of this window yellow, as it
-    // always has; learners find the box by its place under the sentence.
-    return drillHelpText(QStringLiteral("amarilla"), QStringLiteral("sárga"));
 }

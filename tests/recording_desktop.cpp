@@ -30,8 +30,11 @@ void RecordingDesktop::showMessage(QWidget* owner, const QString& title, const Q
 {
     messages.append({title, text, icon});
     events << title + QLatin1Char('|') + text;
-    if (holding)
-        runModalMessageBox(owner, title, text, icon, nextHold());
+    if (!holding)
+        return;
+    ++boxesHeld;
+    if (!runModalMessageBox(owner, title, text, icon, nextHold()))
+        ++boxesReturnedUnanswered;
 }
 
 void RecordingDesktop::holdBoxes(std::uint64_t seed, int longestMs)

@@ -20,8 +20,8 @@
 //
 // A message returns at once, or, once the test asks for it, is shown as a
 // real modal box held open through its own event loop for a while before it
-// is answered, as a learner's box is: timers tick, deferred deletes and
-// closes arrive meanwhile. The environment variable ZOA_TEST_HOLD_BOXES, a
+// is answered with Enter, as a learner's box is: timers tick, deferred
+// deletes and closes arrive meanwhile. The environment variable ZOA_TEST_HOLD_BOXES, a
 // seed, asks for that for a whole test run.
 class RecordingDesktop final : public Desktop {
 public:
@@ -59,6 +59,11 @@ public:
     QList<Message> messages;
     int beeps = 0;
     int randomDraws = 0;
+    // The boxes held open as real boxes, and those among them that returned
+    // before their answer: a box whose event loop the application's quit
+    // ends at once.
+    int boxesHeld = 0;
+    int boxesReturnedUnanswered = 0;
 
 protected:
     void showMessage(QWidget* owner, const QString& title, const QString& text, Icon icon) override;

@@ -25,6 +25,7 @@ private slots:
     void draws_data();
     void draws();
     void drawCoversEveryItemOnce();
+    void drawsOverTheSectionsNamed();
 };
 
 void AnswerRulesTest::tidying_data()
@@ -203,7 +204,7 @@ void AnswerRulesTest::draws()
     QFETCH(double, r);
     QFETCH(int, drawn);
     QCOMPARE(drawItem(
-                 first, last, [&](int i) { return answered.contains(i); }, r),
+                 {first, last}, [&](int i) { return answered.contains(i); }, r),
              drawn);
 }
 
@@ -215,14 +216,39 @@ void AnswerRulesTest::drawCoversEveryItemOnce()
         std::set<int> seen;
         for (int step = 0; step < 14; ++step) {
             const int item = drawItem(
-                28, 41, [&](int i) { return seen.count(i) > 0; }, r);
+                {28, 41}, [&](int i) { return seen.count(i) > 0; }, r);
             QVERIFY(item >= 28 && item <= 41);
             QVERIFY(seen.insert(item).second);
         }
         QCOMPARE(drawItem(
-                     28, 41, [&](int i) { return seen.count(i) > 0; }, r),
+                     {28, 41}, [&](int i) { return seen.count(i) > 0; }, r),
                  -1);
     }
+}
+
+void AnswerRulesTest::drawsOverTheSectionsNamed()
+{
+    // Sections that meet make one run, in whatever order they are named.
+    ExerciseItems whole;
+    for (const ItemRange section : {ItemRange{12, 18}, ItemRange{0, 11}, ItemRange{19, 27}})
+        whole.add(section);
+    QCOMPARE(int(whole.runs().size()), 1);
+    QVERIFY(whole == ExerciseItems(0, 27));
+
+    // Two sections with another between them: the draw is uniform over the
+    // items of both, taken in the bank's order, and never gives one between.
+    ExerciseItems apart(0, 2);
+    apart.add({6, 7});
+    QCOMPARE(apart.count(), 5);
+    const auto none = [](int) { return false; };
+    QCOMPARE(drawItem(apart, none, 0.0), 0);
+    QCOMPARE(drawItem(apart, none, 0.5), 2);
+    QCOMPARE(drawItem(apart, none, 0.7), 6);
+    QCOMPARE(drawItem(apart, none, 0.9999), 7);
+    QCOMPARE(drawItem(
+                 apart, [](int i) { return i == 1 || i == 6; }, 0.9),
+             7);
+    QCOMPARE(drawNextItem(apart, 5, none, [] { return 0.0; }), -1);
 }
 
 QTEST_APPLESS_MAIN(AnswerRulesTest)

@@ -167,6 +167,8 @@ void DrillRunTest::whatTheWindowShows_data()
     QTest::newRow("another exercise after it")
         << chosen + QStringList{"begin", "accept", "next", "accept", "end", "choose"} << "----";
     QTest::newRow("another exercise mid-run") << chosen + QStringList{"begin", "choose"} << "---w";
+    QTest::newRow("its item answered after it")
+        << chosen + QStringList{"begin", "choose", "accept"} << "---w";
     QTest::newRow("Comenzar after it")
         << chosen + QStringList{"begin", "choose", "begin"} << "gbsw";
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The exercise tables tested whole, driven by the program's own tables: each
-// menu icon opens the exercise of its code, each exercise's items lie inside
+// menu icon opens the exercise of its row, each exercise's items lie inside
 // its bank, and each exercise of each drill window runs to its end with its
 // bank's answers. A row added anywhere to any table is tested here as it is.
 
@@ -15,6 +15,7 @@
 #include "drills/unit5_bank.h"
 #include "drills/unit5_exercises.h"
 #include "drills/unit5_window.h"
+#include "exercise_sizes.h"
 #include "menu_driver.h"
 #include "heard_as_words.h"
 #include "transformation/transformation_bank.h"
@@ -105,60 +106,48 @@ private slots:
     void initTestCase() { registerWindows(); }
     void init() { setUp(); }
     void cleanup() { tearDown(); }
-    void everyIconOpensTheExerciseOfItsCode_data();
-    void everyIconOpensTheExerciseOfItsCode();
+    void everyIconOpensTheExerciseOfItsRow_data();
+    void everyIconOpensTheExerciseOfItsRow();
     void everyExerciseLiesInsideItsBank();
     void everyExerciseRunsToItsEnd_data();
     void everyExerciseRunsToItsEnd();
 };
 
-void ExerciseTablesTest::everyIconOpensTheExerciseOfItsCode_data()
+void ExerciseTablesTest::everyIconOpensTheExerciseOfItsRow_data()
 {
     QTest::addColumn<int>("row");
-    for (int row = 0; row < int(exerciseCatalogue.size()); ++row)
-        QTest::newRow(exerciseCatalogue[std::size_t(row)].icon) << row;
+    for (int row = 0; row < int(exerciseCatalogue().size()); ++row)
+        QTest::newRow(exerciseCatalogue()[std::size_t(row)].icon.name) << row;
 }
 
-void ExerciseTablesTest::everyIconOpensTheExerciseOfItsCode()
+void ExerciseTablesTest::everyIconOpensTheExerciseOfItsRow()
 {
     QFETCH(int, row);
-    const CatalogueRow& entry = exerciseCatalogue[std::size_t(row)];
-    const std::vector<DrillTable> tables = drillTables();
-    const DrillTable* table = tableOf(tables, entry.window.toString());
-    // Only the construction window, with its one exercise, has no table.
-    QCOMPARE(entry.exercise.isEmpty(), table == nullptr);
-    // The icon's caption and picture name one exercise.
-    const QString named = bareCode(entry.caption.toString());
-    QCOMPARE(bareCode(QString::fromLatin1(entry.picture)), named);
-    if (table) {
-        int withTheCode = 0;
-        for (const DrillExercise* exercise : table->exercises) {
-            if (exercise->code != entry.exercise)
-                continue;
-            ++withTheCode;
-            // It opens that exercise, under its code, and describes it.
-            QCOMPARE(bareCode(exercise->code.toString()), named);
-            QCOMPARE(spokenExerciseName(entry.description),
-                     spokenExerciseName(exercise->description));
-        }
-        QVERIFY2(withTheCode == 1, qPrintable(QStringLiteral("%1 has %2 exercises of code %3")
-                                                  .arg(table->window)
-                                                  .arg(withTheCode)
-                                                  .arg(entry.exercise.toString())));
-        QCOMPARE(bareCode(entry.code.toString()), named);
+    const CatalogueRow& entry = exerciseCatalogue()[std::size_t(row)];
+    const DrillExercise& exercise = entry.exercise->exercise;
+    // The icon's caption, picture, code and description name the exercise of
+    // its row, which the code its button writes names too; the construction
+    // window writes no code.
+    const QString named = bareCode(entry.icon.caption.toString());
+    QCOMPARE(bareCode(QString::fromLatin1(entry.icon.picture)), named);
+    QCOMPARE(spokenExerciseName(entry.description), spokenExerciseName(exercise.description));
+    if (!exercise.code.isEmpty()) {
+        QCOMPARE(bareCode(exercise.code.toString()), named);
+        QCOMPARE(bareCode(entry.icon.code.toString()), named);
     }
 
     MainMenu* menu = menuOnScreen();
     QVERIFY(menu);
-    QTest::mouseClick(control<QAbstractButton>(menu, entry.icon), Qt::LeftButton);
+    QTest::mouseClick(control<QAbstractButton>(menu, entry.icon.name), Qt::LeftButton);
     QWidget* window = WindowRegistry::find(entry.window.toString());
     QVERIFY(window);
-    if (!table)
-        return;
-    // The chosen exercise is the one disabled button: the one of the code.
-    for (const DrillExercise* exercise : table->exercises)
-        QCOMPARE(control<QPushButton>(window, exercise->button)->isEnabled(),
-                 exercise->code != entry.exercise);
+    // The chosen exercise is the one disabled exercise button: its row's.
+    const std::vector<DrillTable> tables = drillTables();
+    if (const DrillTable* table = tableOf(tables, entry.window.toString()))
+        for (const DrillExercise* each : table->exercises)
+            QCOMPARE(control<QPushButton>(window, each->button)->isEnabled(), each != &exercise);
+    else
+        QVERIFY(!control<QPushButton>(window, exercise.button)->isEnabled());
 }
 
 void ExerciseTablesTest::everyExerciseLiesInsideItsBank()
@@ -168,12 +157,14 @@ void ExerciseTablesTest::everyExerciseLiesInsideItsBank()
         std::set<QString> buttons;
         for (const DrillExercise* exercise : table.exercises) {
             const QString name = table.window + u' ' + exercise->code.toString();
-            QVERIFY2(0 <= exercise->items.first && exercise->items.first <= exercise->items.last &&
-                         exercise->items.last < table.bankSize,
-                     qPrintable(name + QStringLiteral(" runs items %1 to %2 of a bank of %3")
-                                           .arg(exercise->items.first)
-                                           .arg(exercise->items.last)
-                                           .arg(table.bankSize)));
+            QVERIFY2(exercise->items.count() > 0,
+                     qPrintable(name + QStringLiteral(" runs no item")));
+            for (const ItemRange& run : exercise->items.runs())
+                QVERIFY2(0 <= run.first && run.first <= run.last && run.last < table.bankSize,
+                         qPrintable(name + QStringLiteral(" runs items %1 to %2 of a bank of %3")
+                                               .arg(run.first)
+                                               .arg(run.last)
+                                               .arg(table.bankSize)));
             QVERIFY2(codes.insert(exercise->code.toString()).second, qPrintable(name));
             QVERIFY2(buttons.insert(QString::fromLatin1(exercise->button)).second,
                      qPrintable(name));
@@ -185,23 +176,28 @@ void ExerciseTablesTest::everyExerciseRunsToItsEnd_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QByteArray>("button");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<int>>("items");
     QTest::addColumn<int>("bankSize");
     for (const DrillTable& table : drillTables())
-        for (const DrillExercise* exercise : table.exercises)
+        for (const DrillExercise* exercise : table.exercises) {
+            const std::vector<int> items = exercise->items.items();
             QTest::addRow("%s %s", qPrintable(table.window), qPrintable(exercise->code.toString()))
-                << table.window << QByteArray(exercise->button) << exercise->items.first
-                << exercise->items.last << table.bankSize;
+                << table.window << QByteArray(exercise->button) << exercise->code.toString()
+                << QList<int>(items.begin(), items.end()) << table.bankSize;
+        }
 }
 
 void ExerciseTablesTest::everyExerciseRunsToItsEnd()
 {
     QFETCH(QString, window);
     QFETCH(QByteArray, button);
-    QFETCH(int, first);
-    QFETCH(int, last);
+    QFETCH(QString, code);
+    QFETCH(QList<int>, items);
     QFETCH(int, bankSize);
+    // The exercise has as many items as it is described with.
+    const int size = exerciseSize(code);
+    QVERIFY2(size > 0, "the exercise's size is written out in tests/exercise_sizes.h");
     QWidget* shown = showWindow(window.toLatin1().constData());
     QVERIFY(shown);
     desktop->seedRandom(qHash(window + QString::fromLatin1(button)));
@@ -215,7 +211,9 @@ void ExerciseTablesTest::everyExerciseRunsToItsEnd()
         // The item on screen, found among the exercise's items by its texts.
         int onScreen = -1;
         // Only items of the bank: a row beyond it fails, and does not read past it.
-        for (int item = first; item <= std::min(last, bankSize - 1); ++item) {
+        for (const int item : items) {
+            if (item >= bankSize)
+                continue;
             const ItemText text = itemText(window, item);
             if (text.base == control<QLabel>(shown, "Label9")->text() &&
                 text.lead == control<QLabel>(shown, "Label6")->text() &&
@@ -230,9 +228,9 @@ void ExerciseTablesTest::everyExerciseRunsToItsEnd()
         answered.insert(onScreen);
         answerBox->setText(itemText(window, onScreen).answer);
         QTest::keyClick(answerBox, Qt::Key_Return);
-        QVERIFY2(int(answered.size()) <= last - first + 1, "the run ends with its last item");
+        QVERIFY2(int(answered.size()) <= size, "the run ends with its last item");
     }
-    QCOMPARE(int(answered.size()), last - first + 1);
+    QCOMPARE(int(answered.size()), size);
     QCOMPARE(desktop->beeps, 1); // the end's, and no refusal
     // The transcript holds every sentence, each built from its item.
     const QString transcript = control<QPlainTextEdit>(shown, "Text5")->toPlainText();

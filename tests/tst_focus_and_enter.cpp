@@ -39,6 +39,8 @@ private slots:
     void enterPressesTheFocusedButtonOnly();
     void enterAfterTheEndOfARunStartsTheNext();
     void enterAfterTheEndOfAConstructionRunStartsTheNext();
+    void tabVisitsEachWindowsControlsInItsOrder_data();
+    void tabVisitsEachWindowsControlsInItsOrder();
 };
 
 void FocusAndEnterTest::initTestCase()
@@ -293,6 +295,44 @@ void FocusAndEnterTest::enterAfterTheEndOfAConstructionRunStartsTheNext()
 
     QTest::keyClick(comenzar, Qt::Key_Return);
     QVERIFY(box->isVisible());
+}
+
+void FocusAndEnterTest::tabVisitsEachWindowsControlsInItsOrder_data()
+{
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QStringList>("order");
+    // Each window's order as laid out, from Comenzar round to it again: the
+    // Unit 5 window's exercise buttons in an order of their own, the other
+    // windows' row by row; the transcript before Siguiente in the Unit 5
+    // window, after the exercise buttons in the others.
+    QTest::newRow("Unit 5") << QByteArray("zoa_prn1")
+                            << QStringList{"Command1",  "Text2",     "Text5",    "Command2",
+                                           "Command12", "Command3",  "Command4", "Command6",
+                                           "Command7",  "Command11", "Command5", "Command8",
+                                           "Command10", "Command9"};
+    QTest::newRow("transformations")
+        << QByteArray("zoa_prn2")
+        << QStringList{"Command1", "Text2",     "Command2", "Command13", "Command12",
+                       "Command3", "Command4",  "Command6", "Command5",  "Command7",
+                       "Command8", "Command10", "Command9", "Command11", "Text5"};
+    QTest::newRow("Unit 10") << QByteArray("zoa_prn4")
+                             << QStringList{"Command1",  "Text2",    "Command2",
+                                            "Command12", "Command3", "Command4",
+                                            "Command5",  "Command6", "Text5"};
+}
+
+void FocusAndEnterTest::tabVisitsEachWindowsControlsInItsOrder()
+{
+    QFETCH(QByteArray, window);
+    QFETCH(QStringList, order);
+    QWidget* shown = showWindow(window.constData());
+    QVERIFY(shown);
+    QWidget* start = control<QWidget>(shown, "Command1");
+    QStringList tabbed{start->objectName()};
+    for (QWidget* next = start->nextInFocusChain(); next != start; next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            tabbed << next->objectName();
+    QCOMPARE(tabbed, order);
 }
 
 QTEST_MAIN(FocusAndEnterTest)

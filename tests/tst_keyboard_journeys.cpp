@@ -404,8 +404,8 @@ bool everyIconUncovered()
         return false;
     const QList<QRect> frames = framesAbove(menu);
     return std::none_of(
-        exerciseCatalogue.begin(), exerciseCatalogue.end(), [&](const CatalogueRow& row) {
-            const QWidget* icon = in("alap", row.icon);
+        exerciseCatalogue().begin(), exerciseCatalogue().end(), [&](const CatalogueRow& row) {
+            const QWidget* icon = in("alap", row.icon.name);
             return coveredBy(frames, RealDesktop::onScreen(icon, icon->rect().center()));
         });
 }
@@ -515,9 +515,9 @@ void KeyboardJourneysTest::aboutAmongTheWindowsByClicks()
             "a Unit 10 or Unit 5 icon clicked where it shows, or else the menu",
             [](Journey& j) {
                 j.clickWhere([] {
-                    for (const CatalogueRow& row : exerciseCatalogue)
+                    for (const CatalogueRow& row : exerciseCatalogue())
                         if (row.window == u"zoa_prn4" || row.window == u"zoa_prn1")
-                            if (const auto at = uncoveredPoint(in("alap", row.icon)))
+                            if (const auto at = uncoveredPoint(in("alap", row.icon.name)))
                                 return at;
                     return whereSeen("alap", "Panel3D1");
                 });

@@ -194,35 +194,75 @@ void MainMenuTest::theSplashsFirstPicturesAreDrawnByTheBuild()
 
 void MainMenuTest::catalogue_data()
 {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < int(exerciseCatalogue.size()); ++i)
-        QTest::newRow(exerciseCatalogue[i].icon) << i;
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("instruction");
+    // The menu as it is described, written out: each icon's caption and place
+    // (twips), the window it opens, and the code and instruction it writes
+    // there (none for the construction window). Two icons that swap places,
+    // windows or texts fail here.
+    const QString finish = QStringLiteral("Termine la oración según el modelo:");
+    const QString answer = QStringLiteral("Conteste según el modelo:");
+    const QString either = QStringLiteral("Conteste o termine la oración, según el caso:");
+    const QString transform = QStringLiteral("Transforme la oración según el modelo:");
+    const QString preposition =
+        QStringLiteral("Complete con la preposición  y el pronombre personal adecuado:");
+    // clang-format off
+    QTest::newRow("AniButton9")     << "5/&3"   << 960  << 120  << "zoa_prn1" << "5/3:"   << finish;
+    QTest::newRow("AniButton1")     << "5/&4/a" << 960  << 1080 << "zoa_prn1" << "5/4/a:" << answer;
+    QTest::newRow("AniButton3")     << "5/4/&b" << 960  << 2040 << "zoa_prn1" << "5/4/b:" << answer;
+    QTest::newRow("AniButton10")    << "5/4/&c" << 960  << 3000 << "zoa_prn1" << "5/4/c:" << answer;
+    QTest::newRow("AniButton11")    << "5/7/&a" << 960  << 3960 << "zoa_prn1" << "5/7/a:" << answer;
+    QTest::newRow("AniButton4")     << "5/&7/b" << 960  << 4920 << "zoa_prn1" << "5/7/b:" << answer;
+    QTest::newRow("AniButton5")     << "3&+4+7" << 2400 << 120  << "zoa_prn1" << "3+4+7." << either;
+    QTest::newRow("AniButton15")    << "&5/8"   << 2400 << 1080 << "zoa_prn2" << "5/8:"   << transform;
+    QTest::newRow("AniButton12")    << "5/&9 +" << 2400 << 2040 << "zoa_prn3" << ""       << "";
+    QTest::newRow("AniButton14")    << "9/&11"  << 2400 << 3000 << "zoa_prn2" << "9/11:"  << transform;
+    QTest::newRow("AniPushButton1") << "&10/5"  << 2400 << 3960 << "zoa_prn4" << "10/5."  << preposition;
+    QTest::newRow("AniPushButton2") << "10/&6"  << 2400 << 4920 << "zoa_prn4" << "10/6."  << preposition;
+    QTest::newRow("AniButton13")    << "&10/7"  << 3840 << 600  << "zoa_prn2" << "10/7:"  << answer;
+    QTest::newRow("AniButton16")    << "10/&8"  << 3840 << 1560 << "zoa_prn2" << "10/8:"  << answer;
+    QTest::newRow("AniButton6")     << "1&0/10" << 3840 << 2520 << "zoa_prn2" << "10/10:" << answer;
+    QTest::newRow("AniButton2")     << "10&/11" << 3840 << 3480 << "zoa_prn2" << "10/11:" << answer;
+    QTest::newRow("AniButton7")     << "11/12"  << 3840 << 4440 << "zoa_prn2" << "11/12:" << answer;
+    // clang-format on
 }
 
 void MainMenuTest::catalogue()
 {
-    QFETCH(int, row);
-    const CatalogueRow& entry = exerciseCatalogue[row];
+    QFETCH(QString, caption);
+    QFETCH(int, top);
+    QFETCH(int, left);
+    QFETCH(QString, window);
+    QFETCH(QString, code);
+    QFETCH(QString, instruction);
     MainMenu* menu = menuOnScreen();
     QVERIFY(menu);
-    auto* icon = findControl<QToolButton>(menu, entry.icon);
+    // The menu has the icons described, and no other.
+    int icons = 0;
+    for (const QToolButton* each : menu->findChildren<QToolButton*>())
+        icons += each->objectName().startsWith(QStringLiteral("Ani")) ? 1 : 0;
+    QCOMPARE(icons, 17);
+    auto* icon = findControl<QToolButton>(menu, QTest::currentDataTag());
     QVERIFY(icon);
-    QCOMPARE(icon->text(), entry.caption.toString());
-    QCOMPARE(icon->pos(), twips(entry.left, entry.top, 855, 1110).topLeft());
+    QCOMPARE(icon->text(), caption);
+    QCOMPARE(icon->pos(), twips(left, top, 855, 1110).topLeft());
     QVERIFY(!icon->icon().isNull());
 
     QTest::mouseClick(icon, Qt::LeftButton);
-    const QString windowName = entry.window.toString();
-    QCOMPARE(openWindows(), QStringList({"hatter", windowName}));
-    QWidget* window = WindowRegistry::find(windowName);
+    QCOMPARE(openWindows(), QStringList({"hatter", window}));
+    QWidget* shown = WindowRegistry::find(window);
     // The construction window has one exercise button of its own; which
     // exercise a drill window opens with, tst_exercise_tables holds.
-    if (entry.exercise.isEmpty())
-        QVERIFY(!findControl<QAbstractButton>(window, "Command3")->isEnabled());
-    QVERIFY(findControl<QAbstractButton>(window, "Command1")->isEnabled());
-    if (!entry.code.isEmpty()) {
-        QCOMPARE(findControl<QLabel>(window, "Label1")->text(), entry.code.toString());
-        QCOMPARE(findControl<QLabel>(window, "Label2")->text(), entry.instruction.toString());
+    if (code.isEmpty())
+        QVERIFY(!findControl<QAbstractButton>(shown, "Command3")->isEnabled());
+    QVERIFY(findControl<QAbstractButton>(shown, "Command1")->isEnabled());
+    if (!code.isEmpty()) {
+        QCOMPARE(findControl<QLabel>(shown, "Label1")->text(), code);
+        QCOMPARE(findControl<QLabel>(shown, "Label2")->text(), instruction);
     }
 }
 
@@ -385,8 +425,8 @@ void MainMenuTest::tabReadsTheIconsRowByRow()
     MainMenu* menu = menuOnScreen();
     QVERIFY(menu);
     QList<QWidget*> icons;
-    for (const CatalogueRow& row : exerciseCatalogue)
-        icons << findControl<QWidget>(menu, row.icon);
+    for (const CatalogueRow& row : exerciseCatalogue())
+        icons << findControl<QWidget>(menu, row.icon.name);
     std::sort(icons.begin(), icons.end(), [](const QWidget* a, const QWidget* b) {
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });

@@ -8,6 +8,7 @@
 
 #include "app/about_window.h"
 #include "app/startup.h"
+#include "exercise_sizes.h"
 #include "gap_answers.h"
 #include "heard_as_words.h"
 #include "recording_desktop.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -34,14 +36,6 @@
 namespace {
 
 const char* const drillWindows[] = {"zoa_prn1", "zoa_prn2", "zoa_prn3", "zoa_prn4"};
-
-// How many items each exercise has, kept here by hand rather than read from
-// the program: a run that ends short or long of it fails, and so does a run
-// of an exercise missing here.
-const std::map<QString, int> exerciseSizes{
-    {"5/3", 12},   {"5/4/a", 7}, {"5/4/b", 9}, {"5/4/c", 14}, {"5/7/a", 11}, {"5/7/b", 7},
-    {"3+4+7", 60}, {"10/5", 16}, {"10/6", 13}, {"9/11", 15},  {"5/8", 11},   {"10/7", 9},
-    {"10/8", 5},   {"10/11", 8}, {"10/10", 9}, {"11/12", 15}};
 
 // What the learner sees of a drill run in one window.
 struct RunView {
@@ -61,9 +55,7 @@ RunView gapView(QWidget* w)
     const QString tail = findControl<QLabel>(w, "Label7")->text();
     const QString base = findControl<QLabel>(w, "Label9")->text();
     view.item = lead + u'|' + tail + u'|' + base;
-    QString code = findControl<QLabel>(w, "Label1")->text();
-    code.chop(1);
-    view.size = exerciseSizes.count(code) ? exerciseSizes.at(code) : -1;
+    view.size = exerciseSize(findControl<QLabel>(w, "Label1")->text());
     view.rightAnswer = gapAnswerOnScreen(w);
     return view;
 }
@@ -75,9 +67,7 @@ RunView transformationView(QWidget* w, std::mt19937_64& rng)
                    findControl<QAbstractButton>(w, "Command2")->isVisible() &&
                    findControl<QAbstractButton>(w, "Command2")->isEnabled();
     view.item = findControl<QLabel>(w, "Label9")->text();
-    QString code = findControl<QLabel>(w, "Label1")->text();
-    code.chop(1);
-    view.size = exerciseSizes.count(code) ? exerciseSizes.at(code) : -1;
+    view.size = exerciseSize(findControl<QLabel>(w, "Label1")->text());
     for (const TransformationItem& row : transformationBank)
         if (row.baseSentence == view.item)
             view.rightAnswer = (rng() % 2 && !row.altAnswer.isEmpty()) ? row.altAnswer.toString()
@@ -115,6 +105,8 @@ public:
     int itemsShown = 0;
     int restarts = 0;
     int splashesPlayedWith = 0;
+    // The boxes held open since the program's first start again.
+    int boxesHeldAfterARestart = 0;
     QString startFault;
     std::set<QString> windowsVisited;
     int seedsRun = 0;
@@ -129,6 +121,12 @@ private:
     void playWithTheSplash();
     QString clickAnythingOn(QWidget* window, const char* name = nullptr);
 
+    // The learner's step that ends the program, taken inside the program's
+    // event loop as main() runs it. Asked outside any event loop, the
+    // toolkit's quit would stay pending, and every real box the program opens
+    // after its next start would return at once, unanswered.
+    void endTheProgram(const std::function<void()>& step);
+
     QString randomText();
     QString nearMiss(QString right);
     int pick(int n) { return int(rng() % std::uint64_t(n)); }
@@ -138,6 +136,8 @@ private:
     std::mt19937_64 rng;
     RecordingDesktop& desktop;
     QStringList log;
+    // How many boxes the desktop had held when the program first started again.
+    int boxesHeldAtTheFirstRestart = -1;
 
     // The run being watched.
     QPointer<QWidget> runWindow;
@@ -187,6 +187,8 @@ QString RandomLearner::run(int actions)
                                      !isSpokenAsWords(spokenText(box.text))))
                 broken = QStringLiteral("the box \"%1\" is heard with marks: \"%2\" \"%3\"")
                              .arg(box.title, titleInWords(box.title), spokenText(box.text));
+        if (broken.isEmpty() && desktop.boxesReturnedUnanswered > 0)
+            broken = QStringLiteral("a box returned by itself, before a key answered it");
         if (broken.isEmpty())
             broken = startFault;
         if (broken.isEmpty())
@@ -199,6 +201,8 @@ QString RandomLearner::run(int actions)
         desktop.events.clear();
         desktop.messages.clear();
     }
+    if (boxesHeldAtTheFirstRestart >= 0)
+        boxesHeldAfterARestart = desktop.boxesHeld - boxesHeldAtTheFirstRestart;
     return {};
 }
 
@@ -206,6 +210,8 @@ void RandomLearner::startProgramAgain()
 {
     discardWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (restarts == 1)
+        boxesHeldAtTheFirstRestart = desktop.boxesHeld;
     startupDone = false;
     startProgram();
     ++restarts;
@@ -222,6 +228,12 @@ void RandomLearner::startProgramAgain()
     runWindow = nullptr;
     itemsOfRun.clear();
     lastItem.clear();
+}
+
+void RandomLearner::endTheProgram(const std::function<void()>& step)
+{
+    if (!programEndsWithin(step))
+        startFault = QStringLiteral("the program did not end");
 }
 
 void RandomLearner::playWithTheSplash()
@@ -360,7 +372,11 @@ QString RandomLearner::act()
         const QString name = b->objectName();
         const QPoint at =
             qobject_cast<QRadioButton*>(b) ? QPoint(8, b->height() / 2) : b->rect().center();
-        QTest::mouseClick(b, Qt::LeftButton, {}, at);
+        const auto click = [b, at] { QTest::mouseClick(b, Qt::LeftButton, {}, at); };
+        if (front->objectName() == u"alap" && name == u"Command1")
+            endTheProgram(click);
+        else
+            click();
         return QStringLiteral("click %1 in %2").arg(name, front->objectName());
     }
     if (kind < 55) {
@@ -437,7 +453,10 @@ QString RandomLearner::act()
     }
     if (kind < 96) {
         const QString name = front->objectName();
-        closeThroughFrame(front);
+        if (name == u"alap")
+            endTheProgram([front] { closeThroughFrame(front); });
+        else
+            closeThroughFrame(front);
         return QStringLiteral("close %1 through its frame").arg(name);
     }
     QTest::keyClick(box, Qt::Key_Return);
@@ -537,11 +556,16 @@ void RandomLearnerTest::randomLearner()
     // Printed directly: the toolkit's own warnings may have used up Qt Test's message quota.
     std::printf(
         "seed %llu%s: %d runs ended, %d items shown, %d starts (%d splashes clicked about), %d "
-        "drill windows visited\n",
+        "drill windows visited, %d boxes held after a restart\n",
         static_cast<unsigned long long>(seed), holdsBoxes ? " with boxes held" : "",
         learner.runsEnded, learner.itemsShown, learner.restarts, learner.splashesPlayedWith,
-        int(learner.windowsVisited.size()));
+        int(learner.windowsVisited.size()), learner.boxesHeldAfterARestart);
     QVERIFY(learner.runsEnded > 0);
+    // Boxes held after the program has been started again, each until its
+    // key: a quit left pending by an earlier end would make them return at once.
+    if (holdsBoxes)
+        QVERIFY2(learner.boxesHeldAfterARestart > 0,
+                 "no box held after the program was started again");
     windowsVisited.insert(learner.windowsVisited.begin(), learner.windowsVisited.end());
     ++seedsRun;
 }

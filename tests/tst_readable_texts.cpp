@@ -12,6 +12,7 @@
 #include "app/exercise_catalogue.h"
 #include "app/startup.h"
 #include "construction/construction_item.h"
+#include "construction/construction_model.h"
 #include "construction/construction_window.h"
 #include "construction/vocabulary.h"
 #include "drills/answer_rules.h"
@@ -70,14 +71,8 @@ QStringList column(const Bank& bank, Field field, const QString& before = {},
     return texts;
 }
 
-QString asShown(const QString& sentence, bool question)
-{
-    const QString capital = AnswerRules::capitaliseAt(sentence, 0).text;
-    return question ? QStringLiteral("¿") + capital : capital;
-}
-
 // Every sentence the engine builds, for every set, pattern, pair of persons
-// and question word, as the window shows it: solutions and questions.
+// and question word, as the window shows it (asShown): solutions and questions.
 void everySentenceTheEngineBuilds(QStringList& solutions, QStringList& questions)
 {
     std::set<QString> seenSolutions;
@@ -334,7 +329,7 @@ void ReadableTextsTest::menuHoverTextsWrapInsideTheVisibleStatusLine()
     QTest::mouseMove(clientArea, QPoint(5, clientArea->height() - 70));
     texts << line->text();
     // Every icon's text, Cerrar's and the credit.
-    QCOMPARE(texts.size(), qsizetype(exerciseCatalogue.size()) + 2);
+    QCOMPARE(texts.size(), qsizetype(exerciseCatalogue().size()) + 2);
 
     const QRect seen = line->geometry() & clientArea->rect();
     QStringList failures;

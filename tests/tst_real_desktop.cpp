@@ -353,7 +353,7 @@ void RealDesktopTest::anIconClickedBeforeTheMenuIsPainted()
     startupDone = true;
     auto* menu = WindowRegistry::showAs<MainMenu>(MainMenu::registryName.toString());
     QCOMPARE(openWindow("hatter"), nullptr);
-    menu->findChild<QAbstractButton*>(QLatin1String(exerciseCatalogue[0].icon))->click();
+    menu->findChild<QAbstractButton*>(QLatin1String(exerciseCatalogue()[0].icon.name))->click();
     QWidget* drill = openWindow("zoa_prn1");
     QVERIFY(drill && openWindow("hatter"));
     QTRY_VERIFY_PATIENTLY(inFrontOfTheBackdropWithTheKeys(drill));

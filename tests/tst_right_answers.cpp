@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -210,7 +211,7 @@ const GapItem& gapItem(const char* window, int item)
 int itemOf(const Row& row, const DrillExercise& exercise)
 {
     int found = -1;
-    for (int item = exercise.items.first; item <= exercise.items.last; ++item) {
+    for (const int item : exercise.items.items()) {
         const QStringView model = row.window == std::string_view("zoa_prn2")
                                       ? transformationBank[std::size_t(item)].answer
                                       : gapItem(row.window, item).answer;
@@ -249,7 +250,8 @@ void addRows(const Row* begin, const Row* end)
     for (const Row* row = begin; row != end; ++row) {
         const DrillExercise* exercise = exerciseOf(row->window, row->exercise);
         const int item = itemOf(*row, *exercise);
-        const int items = exercise->items.last - exercise->items.first + 1;
+        const std::vector<int> items = exercise->items.items();
+        const auto place = std::find(items.begin(), items.end(), item) - items.begin();
         const QString typed = QString::fromUtf16(row->typed);
         for (const bool byMouse : {false, true})
             QTest::addRow("%s %s item %d \"%s\", %s", row->window,
@@ -258,7 +260,7 @@ void addRows(const Row* begin, const Row* end)
                 << QByteArray(row->window)
                 << QByteArray(row->exercise)
                 // The draw that puts that item of the exercise on screen first.
-                << (item - exercise->items.first + 0.5) / items << item << typed
+                << (double(place) + 0.5) / double(items.size()) << item << typed
                 << (row->right ? transcriptLine(*row, item, typed) : QString()) << byMouse;
     }
 }

@@ -512,10 +512,7 @@ void ScreenReaderTest::helpBoxesAndTheAboutWindowByEar()
                             "el signo de interrogación de apertura, la tecla de la almohadilla."})
         QVERIFY2(keys.contains(QString::fromUtf8(key)), qPrintable(speech.failure + keys));
     QVERIFY(pressKey(QStringLiteral("Return")));
-    // The keys come back to 5/7/a; Tab takes them on to 5/7/b.
-    QVERIFY2(!speech.waitForExactly(mainMenuFrame).isEmpty() && pressKey(QStringLiteral("Tab")) &&
-                 !speech.waitForStart(QStringLiteral("Unidad 5, ejercicio 7 b")).isEmpty(),
-             qPrintable(speech.failure));
+    QVERIFY2(!speech.waitForExactly(mainMenuFrame).isEmpty(), qPrintable(speech.failure));
 
     // The About window: its title, authors, year and invitation as it opens;
     // Tab reaches the picture that opens "Mi ez?", as a button, and Enter

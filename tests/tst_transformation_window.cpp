@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ZOA authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "exercise_sizes.h"
 #include "recording_desktop.h"
 #include "transformation/transformation_bank.h"
 #include "transformation/transformation_exercises.h"
@@ -243,19 +244,21 @@ void TransformationWindowTest::modelAndSolution()
 void TransformationWindowTest::wholeRunWithPictures_data()
 {
     QTest::addColumn<QString>("exercise");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("last");
-    for (const TransformationExercise& row : transformationExercises)
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<int>>("items");
+    for (const TransformationExercise& row : transformationExercises) {
+        const std::vector<int> items = row.row.exercise.items.items();
         QTest::newRow(qPrintable(row.row.exercise.code.toString()))
-            << QString::fromLatin1(row.row.exercise.button) << row.row.exercise.items.first
-            << row.row.exercise.items.last;
+            << QString::fromLatin1(row.row.exercise.button) << row.row.exercise.code.toString()
+            << QList<int>(items.begin(), items.end());
+    }
 }
 
 void TransformationWindowTest::wholeRunWithPictures()
 {
     QFETCH(QString, exercise);
-    QFETCH(int, first);
-    QFETCH(int, last);
+    QFETCH(QString, code);
+    QFETCH(QList<int>, items);
     desktop->scriptRandom({0.9, 0.1, 0.5, 0.3, 0.7});
     QTest::mouseClick(button(exercise.toLatin1()), Qt::LeftButton);
     for (int round = 0; round < 2; ++round) {
@@ -266,7 +269,7 @@ void TransformationWindowTest::wholeRunWithPictures()
         int lastPicture = 0;
         while (!button("Command1")->isEnabled()) {
             const int item = itemOnScreen();
-            QVERIFY(item >= first && item <= last);
+            QVERIFY(items.contains(item));
             QVERIFY(shown.insert(item).second);
             const TransformationItem& row = transformationBank[item];
             const int expected = row.picture == clearPicture  ? 0
@@ -281,7 +284,7 @@ void TransformationWindowTest::wholeRunWithPictures()
             accepted << typed;
             answer(typed);
         }
-        QCOMPARE(int(shown.size()), last - first + 1);
+        QCOMPARE(int(shown.size()), exerciseSize(code));
         QCOMPARE(desktop->events.last(), endMessage);
         QCOMPARE(transcript(), QLatin1Char(' ') + accepted.join(QLatin1Char(' ')));
         QCOMPARE(pictureShown(), 0);

@@ -4,6 +4,7 @@
 #include "drills/unit10_bank.h"
 #include "drills/unit10_exercises.h"
 #include "drills/unit10_window.h"
+#include "exercise_sizes.h"
 #include "ui/picture_box.h"
 #include "window_driver.h"
 
@@ -87,19 +88,21 @@ void Unit10WindowTest::typeAnswer(const QString& text)
 void Unit10WindowTest::wholeRunsShowTheRightPictures_data()
 {
     QTest::addColumn<QString>("exercise");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("last");
-    for (const ExerciseRow& row : unit10Exercises)
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<int>>("items");
+    for (const ExerciseRow& row : unit10Exercises) {
+        const std::vector<int> items = row.exercise.items.items();
         QTest::newRow(qPrintable(row.exercise.code.toString()))
-            << QString::fromLatin1(row.exercise.button) << row.exercise.items.first
-            << row.exercise.items.last;
+            << QString::fromLatin1(row.exercise.button) << row.exercise.code.toString()
+            << QList<int>(items.begin(), items.end());
+    }
 }
 
 void Unit10WindowTest::wholeRunsShowTheRightPictures()
 {
     QFETCH(QString, exercise);
-    QFETCH(int, first);
-    QFETCH(int, last);
+    QFETCH(QString, code);
+    QFETCH(QList<int>, items);
     desktop->scriptRandom({0.42, 0.9, 0.13, 0.77, 0.5});
     QTest::mouseClick(button(exercise.toLatin1()), Qt::LeftButton);
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
@@ -108,7 +111,7 @@ void Unit10WindowTest::wholeRunsShowTheRightPictures()
     int lastItem = -1;
     while (!button("Command1")->isEnabled()) {
         const int item = itemOnScreen();
-        QVERIFY2(item >= first && item <= last, qPrintable(QString::number(item)));
+        QVERIFY2(items.contains(item), qPrintable(QString::number(item)));
         QVERIFY(shown.insert(item).second);
         const Shown& expected = expectedPictures[item];
         QCOMPARE(picture("Image1")->property("resource").toInt(), expected.person);
@@ -122,7 +125,7 @@ void Unit10WindowTest::wholeRunsShowTheRightPictures()
         lastItem = item;
         typeAnswer(unit10Bank[item].text.answer.toString());
     }
-    QCOMPARE(int(shown.size()), last - first + 1);
+    QCOMPARE(int(shown.size()), exerciseSize(code));
     QCOMPARE(desktop->events.last(), endMessage);
     // The end of a run leaves the last item's pictures on screen.
     QCOMPARE(picture("Image1")->property("resource").toInt(), expectedPictures[lastItem].person);

@@ -270,9 +270,9 @@ QImage shownOnScreen(QWidget* widget)
 
 void Unit5WindowTest::transcriptOnScreenAfterEveryAnswer()
 {
-    // Every item of the bank in one run: the transcript fills its box and scrolls. After
-    // every answer the box on screen must be what a paint of it from scratch
-    // shows.
+    // The sixty items of 3+4+7 in one run: the transcript fills its box and
+    // scrolls. After every answer the box on screen must be what a paint of it
+    // from scratch shows.
     auto* box = control<QPlainTextEdit>(window, "Text5");
     QWidget* view = box->viewport();
     desktop->scriptRandom({0.37, 0.81, 0.05, 0.66, 0.93, 0.21, 0.5});
@@ -290,7 +290,7 @@ void Unit5WindowTest::transcriptOnScreenAfterEveryAnswer()
         QVERIFY2(shownOnScreen(view) == fresh,
                  qPrintable(QStringLiteral("after answer %1").arg(answers)));
     }
-    QCOMPARE(answers, bankSize);
+    QCOMPARE(answers, 60);
     QVERIFY(box->verticalScrollBar()->maximum() > 0);
     // A new run empties the box and writes from its start again.
     QTest::mouseClick(button("Command1"), Qt::LeftButton);

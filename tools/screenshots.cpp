@@ -62,8 +62,8 @@ MainMenu* freshMenu()
 QWidget* launch(const char* icon)
 {
     freshMenu()->findChild<QAbstractButton*>(QLatin1String(icon))->click();
-    for (const CatalogueRow& row : exerciseCatalogue)
-        if (qstrcmp(row.icon, icon) == 0)
+    for (const CatalogueRow& row : exerciseCatalogue())
+        if (qstrcmp(row.icon.name, icon) == 0)
             return WindowRegistry::find(row.window.toString());
     return nullptr;
 }
@@ -127,10 +127,11 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(menu, 60000))
         std::fprintf(stderr, "the menu never came on screen\n");
     QTest::mouseMove(child<QWidget>(menu, "AniButton3"), QPoint(20, 20));
-    const QString description =
-        std::find_if(exerciseCatalogue.begin(), exerciseCatalogue.end(),
-                     [](const CatalogueRow& row) { return qstrcmp(row.icon, "AniButton3") == 0; })
-            ->description.toString();
+    const QString description = std::find_if(exerciseCatalogue().begin(), exerciseCatalogue().end(),
+                                             [](const CatalogueRow& row) {
+                                                 return qstrcmp(row.icon.name, "AniButton3") == 0;
+                                             })
+                                    ->description.toString();
     if (!QTest::qWaitFor(
             [menu, &description] { return child<QLabel>(menu, "Label3")->text() == description; },
             60000))

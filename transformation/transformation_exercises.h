@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drills/exercise_row.h"
+#include "transformation/transformation_item.h"
 
 #include <span>
 
@@ -28,9 +29,12 @@ enum class AlsoRightRule {
 
 // An exercise button of the transformation window, and how the exercise
 // shows its model, its solutions and the hover texts of its cue and picture.
+// The model is an item of the bank, named in the exercise's row; it reads as
+// the bank has it, even once the learner has answered it in a run.
 struct TransformationExercise {
     ExerciseRow row;
     ShownAnswers shownAnswers;
+    const TransformationItem* model;
     ModelLead modelLead;
     QStringView modelWords;
     int modelGap; // blanks between the lead and the base sentence

@@ -22,6 +22,11 @@ constexpr QRect twips(int left, int top, int width, int height)
             height / twipsPerPixel};
 }
 
+constexpr QRect twips(const QRect& inTwips)
+{
+    return twips(inTwips.x(), inTwips.y(), inTwips.width(), inTwips.height());
+}
+
 constexpr QSize twipsSize(int width, int height)
 {
     return {width / twipsPerPixel, height / twipsPerPixel};

@@ -6,9 +6,11 @@
 #include "ui/spoken_titles.h"
 #include "ui/spoken_words.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -53,7 +55,7 @@ int messageBoxWidthForTitle(const QString& title)
     return metrics.horizontalAdvance(title) + std::max(leastRoomBesideTitle, room);
 }
 
-void runModalMessageBox(QWidget* owner, const QString& title, const QString& text,
+bool runModalMessageBox(QWidget* owner, const QString& title, const QString& text,
                         Desktop::Icon icon, int answerAfterMs)
 {
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
@@ -75,7 +77,15 @@ void runModalMessageBox(QWidget* owner, const QString& title, const QString& tex
     // A box over a topmost window must not fall behind it.
     if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    bool answered = false;
+    QObject::connect(&box, &QDialog::finished, &box, [&answered] { answered = true; });
     if (answerAfterMs >= 0)
-        QTimer::singleShot(answerAfterMs, &box, [&box] { box.done(QMessageBox::Ok); });
+        QTimer::singleShot(answerAfterMs, &box, [&box] {
+            if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(ok, &enter);
+            }
+        });
     box.exec();
+    return answered;
 }

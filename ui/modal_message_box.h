@@ -6,9 +6,12 @@
 #include "ui/desktop.h"
 
 // Shows a real modal message box with one OK button and returns when it is
-// closed: by the learner, or, when `answerAfterMs` is not negative, by itself
-// after that many milliseconds (tests hold boxes open that way).
-void runModalMessageBox(QWidget* owner, const QString& title, const QString& text,
+// closed: by the learner, or, when `answerAfterMs` is not negative, by Enter
+// pressed on its OK button after that many milliseconds (tests hold boxes
+// open that way). True when the box was answered so; false when its event
+// loop returned without an answer, as every event loop does once the
+// application has been asked to quit.
+bool runModalMessageBox(QWidget* owner, const QString& title, const QString& text,
                         Desktop::Icon icon, int answerAfterMs = -1);
 
 // The width a message box needs so that the window manager can show its whole

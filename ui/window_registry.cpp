@@ -69,11 +69,6 @@ void WindowRegistry::registerWindow(const QString& name, Factory create)
     entries()[name].create = std::move(create);
 }
 
-bool WindowRegistry::isRegistered(const QString& name)
-{
-    return entries().contains(name);
-}
-
 QWidget* WindowRegistry::find(const QString& name)
 {
     const auto it = entries().constFind(name);

@@ -19,7 +19,6 @@ namespace WindowRegistry {
 using Factory = std::function<QWidget*()>;
 
 void registerWindow(const QString& name, Factory create);
-bool isRegistered(const QString& name);
 
 // Shows the named window, creating it if it is not open; nullptr if the
 // name is not registered.
